@@ -1,0 +1,96 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <typeinfo>
+
+#include "runtime/core/Routine.h"
+#include "runtime/core/Value.h"
+
+namespace rt {
+
+class Entity;
+class World;
+class TypeInfo;
+class Collider;
+struct Collision;
+struct Time;
+class Random;
+
+/// The base of all game code: a component of one entity with lifecycle, per-frame and contact
+/// callbacks (all empty by default). The World calls them in the frame order of the runtime.
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    Entity& entity() const { return *entity_; }
+    World& world() const;
+    const Time& time() const;
+    Random& random() const;
+    /// The registered class of this behaviour, or null for an unregistered one.
+    const TypeInfo* type() const { return type_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    /// True when enabled and its entity is live.
+    bool isActiveAndEnabled() const;
+
+    // Routines: started at once up to the first wait; stopped by deactivation and destruction.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    // Calls of this behaviour's own operations by name, in game seconds.
+    void invoke(std::string_view operation, float delay);
+    void invokeRepeating(std::string_view operation, float delay, float rate);
+    void cancelInvoke(std::string_view operation);
+    void cancelInvoke();
+    bool isInvoking(std::string_view operation) const;
+    bool isInvoking() const;
+
+    /// Runs one of this behaviour's registered operations by name; false when it has none of that name.
+    bool call(std::string_view operation, const Value& arg = {});
+
+    // Lifecycle callbacks.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    // Contact callbacks, delivered after the physics step.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
+    virtual void onCollisionExit(const Collision& /*collision*/) {}
+
+    /// Makes a behaviour of type T with its registered defaults, not yet attached.
+    template <class T> static std::unique_ptr<T> make() {
+        auto b = std::make_unique<T>();
+        b->type_ = findType(typeid(T));
+        return b;
+    }
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class Entity;
+    friend class World;
+    friend class TypeInfo;
+    static const TypeInfo* findType(const std::type_info& t);
+
+    Entity* entity_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;           // onEnable ran without a matching onDisable
+    int32_t updateSlot_ = -1;     // index in the world's list of live behaviours
+};
+
+}  // namespace rt
