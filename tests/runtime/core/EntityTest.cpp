@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "runtime/core/World.h"
+
+namespace {
+
+constexpr float kEps = 1e-4f;
+
+void expectNear(rt::Vec3 a, rt::Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, kEps);
+    EXPECT_NEAR(a.y, b.y, kEps);
+    EXPECT_NEAR(a.z, b.z, kEps);
+}
+
+TEST(Entity, WorldAndLocalTransformsThroughParents) {
+    rt::World w;
+    auto& parent = w.create("p");
+    parent.setPosition(rt::Vec3{2, 1, 0});
+    parent.setLocalEulerAngles({0, 0, 90});
+    parent.setLocalScale({2, 2, 1});
+    auto& child = w.create("c", &parent);
+    child.setLocalPosition({1, 0, 0.5f});
+    expectNear(child.position(), {2, 3, 0.5f});  // rotated 90°, scaled 2
+
+    child.setPosition(rt::Vec3{0, 1, 0});
+    expectNear(child.localPosition(), {0, 1, 0});
+    expectNear(child.position(), {0, 1, 0});
+}
+
+TEST(Entity, TurnAboutYMirrorsX) {
+    rt::World w;
+    auto& enemy = w.create("e");
+    enemy.setLocalEulerAngles({0, 180, 0});
+    auto& gun = w.create("gun", &enemy);
+    gun.setLocalPosition({1, 0.5f, 0});
+    expectNear(gun.position(), {-1, 0.5f, 0});
+    EXPECT_NEAR(enemy.right().x, -1, kEps);
+}
+
+TEST(Entity, ReparentKeepsWorldPositionAndFindsChildrenByPath) {
+    rt::World w;
+    auto& a = w.create("a");
+    a.setPosition(rt::Vec3{5, 0, 0});
+    auto& b = w.create("b");
+    b.setPosition(rt::Vec3{6, 1, 0});
+    b.setParent(&a);
+    expectNear(b.localPosition(), {1, 1, 0});
+    auto& c = w.create("c", &b);
+    EXPECT_EQ(a.findChild("b/c"), &c);
+    EXPECT_EQ(a.findChild("b/x"), nullptr);
+    EXPECT_TRUE(c.isChildOf(a));
+    b.setParent(nullptr);
+    expectNear(b.position(), {6, 1, 0});
+    EXPECT_TRUE(a.children().empty());
+    c.setParent(&c);  // refused: an entity cannot parent itself
+    EXPECT_EQ(c.parent(), &b);
+}
+
+TEST(Entity, RefGoesNullWhenDestroyedAndSlotsAreReused) {
+    rt::World w;
+    auto& a = w.create("a");
+    rt::EntityRef ref = &a;
+    EXPECT_EQ(ref.get(), &a);
+    w.destroy(a);
+    EXPECT_FALSE(ref);
+    w.step(1 / 60.f);
+    auto& b = w.create("b");  // may take the same slot: the old handle must not see it
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(rt::EntityRef(&b));
+}
+
+}  // namespace
