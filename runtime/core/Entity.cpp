@@ -109,7 +109,7 @@ Entity& Entity::root() {
     return *e;
 }
 
-Behaviour& Entity::attach(std::unique_ptr<Behaviour> b) {
+Behaviour& Entity::adopt(std::unique_ptr<Behaviour> b) {
     b->entity_ = this;
     Behaviour& ref = *b;
     behaviours_.push_back(std::move(b));
@@ -123,7 +123,7 @@ Behaviour* Entity::add(std::string_view typeName) {
         Log::error("no behaviour class named \"" + std::string(typeName) + "\"");
         return nullptr;
     }
-    return &attach(type->instantiate());
+    return &adopt(type->instantiate());
 }
 
 int Entity::sendMessage(std::string_view operation, const Value& arg) {

@@ -85,6 +85,8 @@ public:
     template <class T> T& add();
     /// Adds a behaviour of a registered type by name; null when the name is unknown.
     Behaviour* add(std::string_view typeName);
+    /// Adds a made behaviour (see Behaviour::make); created and enabled run when the entity is live.
+    Behaviour& adopt(std::unique_ptr<Behaviour> b);
 
     /// Runs the named operation on each behaviour that has it; behaviours without it are skipped.
     /// Returns how many ran.
@@ -96,7 +98,6 @@ private:
     friend class World;
     friend class EntityRef;
     Entity(World& world, uint32_t index, uint32_t generation, std::string name);
-    Behaviour& attach(std::unique_ptr<Behaviour> b);
     template <class F> static bool visitTree(const Entity& e, bool includeInactive, F& fn);
 
     World* world_;
@@ -160,7 +161,7 @@ template <class T> void Entity::getAllInChildren(std::vector<T*>& out, bool incl
 }
 
 template <class T> T& Entity::add() {
-    return static_cast<T&>(attach(Behaviour::make<T>()));
+    return static_cast<T&>(adopt(Behaviour::make<T>()));
 }
 
 }  // namespace rt

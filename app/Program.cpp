@@ -1,0 +1,68 @@
+#include "app/Program.h"
+
+#include <cstdio>
+
+#include "app/GameSetup.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/World.h"
+#include "runtime/data/Assets.h"
+#include "runtime/data/LayerFile.h"
+#include "runtime/data/SceneManager.h"
+
+namespace app {
+namespace {
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+}
+
+Program::Program(Options options) : options_(std::move(options)) {}
+
+Program::~Program() = default;
+
+int Program::run() {
+    rt::Log::setStderrEnabled(!options_.quiet);
+    std::string error;
+    if (!setUp(error) || !loadFirstScene(error)) {
+        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        return 1;
+    }
+    return runHeadless();
+}
+
+bool Program::setUp(std::string& error) {
+    world_ = std::make_unique<rt::World>(options_.seed);
+    if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) return false;
+    registerAllBehaviours();
+    scenes_ = &world_->addSystem(std::make_unique<rt::SceneManager>());
+    if (!scenes_->loadList(&error)) return false;
+    if (!options_.trace.empty()) {
+        if (!trace_.open(options_.trace, error)) return false;
+        if (!trace_.setWatch(options_.watch, error)) return false;
+        addGameTrace(trace_);
+    } else if (!options_.watch.empty()) {
+        error = "--watch needs --trace";
+        return false;
+    }
+    return true;
+}
+
+bool Program::loadFirstScene(std::string& error) {
+    const std::string scene = options_.scene.empty() ? scenes_->nameAt(0) : options_.scene;
+    if (scenes_->indexOf(scene) < 0) {
+        error = "no scene \"" + scene + "\" in " + rt::Assets::path("scenes.json");
+        return false;
+    }
+    error = scenes_->loadSceneNow(*world_, scene);
+    return error.empty();
+}
+
+int Program::runHeadless() {
+    for (long long frame = 0; frame < options_.frames; ++frame) {
+        world_->step(kHeadlessFrameSeconds);
+        trace_.writeFrame(*world_, scenes_->activeSceneName());
+    }
+    trace_.close();
+    world_.reset();
+    return 0;
+}
+
+}  // namespace app

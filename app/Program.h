@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Trace.h"
+
+namespace rt {
+class World;
+class SceneManager;
+}
+
+namespace app {
+
+/// The one program: sets up the runtime and the game, loads the first scene, and runs frames in a
+/// window or headless.
+class Program {
+public:
+    explicit Program(Options options);
+    ~Program();
+    /// The exit code: 0, or 1 after one error line on standard error.
+    int run();
+
+private:
+    bool setUp(std::string& error);
+    bool loadFirstScene(std::string& error);
+    int runHeadless();
+    void endFrame();
+
+    Options options_;
+    std::unique_ptr<rt::World> world_;
+    rt::SceneManager* scenes_ = nullptr;
+    Trace trace_;
+};
+
+}  // namespace app

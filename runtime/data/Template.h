@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+namespace rt {
+
+using Json = nlohmann::json;
+
+/// A stored entity tree (JSON, or a Tiled map converted to the same form), ready to instantiate.
+class Template {
+public:
+    Template(std::string resourcePath, std::string file, Json root)
+        : resourcePath_(std::move(resourcePath)), file_(std::move(file)), root_(std::move(root)) {}
+
+    /// "HealthBar", "LevelMap/Final Level/Level Map 1", or the file path for maps loaded by file.
+    const std::string& resourcePath() const { return resourcePath_; }
+    /// The file it came from, for error messages.
+    const std::string& file() const { return file_; }
+    const Json& root() const { return root_; }
+
+    /// The template at a resource path under assets/templates/ (.json, else a Tiled .tmj), loaded
+    /// once. Null when missing or broken; `error` then says which file and what is wrong.
+    static const Template* find(std::string_view resourcePath, std::string* error = nullptr);
+    /// A template or Tiled map from any file (a level played with --map).
+    static const Template* fromFile(const std::string& file, std::string* error = nullptr);
+    /// A template made from JSON in memory (tests, tools).
+    static std::shared_ptr<const Template> fromJson(std::string name, Json root);
+    /// Forgets every loaded template (files changed on disk).
+    static void clearCache();
+
+private:
+    static const Template* load(const std::string& key, const std::string& resourcePath,
+                                const std::string& file, std::string* error);
+    std::string resourcePath_;
+    std::string file_;
+    Json root_;
+};
+
+}  // namespace rt

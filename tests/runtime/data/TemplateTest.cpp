@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/core/TypeRegistry.h"
+#include "runtime/core/World.h"
+#include "runtime/data/Assets.h"
+#include "runtime/data/Instantiate.h"
+#include "runtime/data/TemplateRef.h"
+
+namespace {
+
+enum class Mode { Walk, Fly };
+
+}  // namespace
+
+template <> struct rt::EnumNames<Mode> {
+    static constexpr std::array names{"Walk", "Fly"};
+};
+
+namespace {
+
+class Mover : public rt::Behaviour {
+public:
+    float speed = 3;
+    int lives = 2;
+    bool flag = false;
+    std::string label = "none";
+    Mode mode = Mode::Walk;
+    rt::Vec2 offset{};
+    rt::Color tint{};
+    rt::LayerMask mask{};
+    rt::EntityRef target;
+    std::vector<rt::EntityRef> path;
+    rt::TemplateRef spawn;
+    std::vector<float> steps;
+    bool targetSeenInAwake = false;
+    void awake() override { targetSeenInAwake = static_cast<bool>(target); }
+};
+
+class TemplateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        rt::TypeRegistry::global()
+            .add<Mover>("Mover")
+            .field("speed", &Mover::speed)
+            .field("lives", &Mover::lives)
+            .field("flag", &Mover::flag)
+            .field("label", &Mover::label)
+            .field("mode", &Mover::mode)
+            .field("offset", &Mover::offset)
+            .field("tint", &Mover::tint)
+            .field("mask", &Mover::mask)
+            .field("target", &Mover::target)
+            .field("path", &Mover::path)
+            .field("spawn", &Mover::spawn)
+            .field("steps", &Mover::steps);
+        rt::Layers::setName(9, "Ground");
+    }
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("tmpl-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "templates");
+        rt::Assets::setRoot(dir.string());
+        rt::Template::clearCache();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void write(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories((dir / rel).parent_path());
+        std::ofstream(dir / rel) << text;
+    }
+    rt::InstantiateResult make(const char* json) {
+        tmpl = rt::Template::fromJson("inline", rt::Json::parse(json));
+        return rt::instantiate(world, *tmpl);
+    }
+    std::filesystem::path dir;
+    rt::World world;
+    std::shared_ptr<const rt::Template> tmpl;
+};
+
+TEST_F(TemplateTest, FieldsOfEveryKindAndReferencesAreSetBeforeCreated) {
+    write("templates/Bullet.json", R"({"name": "Bullet"})");
+    auto r = make(R"({
+        "name": "Enemy", "tag": "Boss", "layer": "Ground", "position": [1, 2, 0], "scale": [-1, 1],
+        "behaviours": [{"type": "Mover", "speed": 5.5, "lives": 4, "flag": true, "label": "x",
+                        "mode": "Fly", "offset": {"x": 1, "y": 2}, "tint": "#80ff0000",
+                        "mask": ["Ground", "Default"], "target": "Gun/FirePoint",
+                        "path": [".", "Gun"], "spawn": "Bullet", "steps": [1, 2.5]}],
+        "children": [{"name": "Gun", "children": [{"name": "FirePoint", "position": [0.5, 0, 0]}]}]
+    })");
+    ASSERT_TRUE(r) << r.error;
+    const Mover* m = r.root->get<Mover>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(r.root->tag(), "Boss");
+    EXPECT_EQ(r.root->layer(), 9);
+    EXPECT_EQ(r.root->localScale(), (rt::Vec3{-1, 1, 1}));
+    EXPECT_EQ(m->speed, 5.5f);
+    EXPECT_EQ(m->lives, 4);
+    EXPECT_TRUE(m->flag);
+    EXPECT_EQ(m->mode, Mode::Fly);
+    EXPECT_EQ(m->offset, (rt::Vec2{1, 2}));
+    EXPECT_NEAR(m->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(m->tint.r, 1.0f);
+    EXPECT_EQ(m->mask.bits, (1u << 9) | 1u);
+    EXPECT_EQ(m->target.get(), r.root->findChild("Gun/FirePoint"));
+    EXPECT_TRUE(m->targetSeenInAwake);
+    ASSERT_EQ(m->path.size(), 2u);
+    EXPECT_EQ(m->path[0].get(), r.root);
+    ASSERT_TRUE(m->spawn);
+    EXPECT_EQ(m->spawn->resourcePath(), "Bullet");
+    EXPECT_EQ(m->steps, (std::vector<float>{1, 2.5f}));
+}
+
+TEST_F(TemplateTest, DefaultsComeFromTheClassAndAreListedInTheRegistry) {
+    auto r = make(R"({"behaviours": [{"type": "Mover"}]})");
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(r.root->get<Mover>()->speed, 3.0f);
+    const rt::FieldInfo* f = rt::TypeRegistry::global().find("Mover")->field("speed");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->defaultValue, 3.0);
+}
+
+TEST_F(TemplateTest, NestedTemplatesWithOverridesAndAddedParts) {
+    write("templates/Unit.json", R"({"name": "Unit", "tag": "Enemy",
+        "behaviours": [{"type": "Mover", "speed": 1, "target": "Eye"}],
+        "children": [{"name": "Eye", "behaviours": [{"type": "Mover", "label": "eye"}]}]})");
+    auto r = make(R"({"name": "Level", "children": [
+        {"template": "Unit", "name": "Boss", "position": [3, 0, 0],
+         "set": {"Mover.speed": 9, "Eye:Mover.label": "big"},
+         "children": [{"name": "Extra"}]}]})");
+    ASSERT_TRUE(r) << r.error;
+    rt::Entity* boss = r.root->findChild("Boss");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->tag(), "Enemy");
+    EXPECT_EQ(boss->position().x, 3.0f);
+    EXPECT_EQ(boss->get<Mover>()->speed, 9.0f);
+    EXPECT_EQ(boss->findChild("Eye")->get<Mover>()->label, "big");
+    EXPECT_NE(boss->findChild("Extra"), nullptr);
+    // A reference inside the used template is relative to that template's root.
+    EXPECT_EQ(boss->get<Mover>()->target.get(), boss->findChild("Eye"));
+}
+
+TEST_F(TemplateTest, BadDataIsALoadErrorNamingFileAndPathAndBuildsNothing) {
+    write("templates/Broken.json", R"({"name": "Broken", "behaviours": [)");
+    write("templates/Loop.json", R"({"template": "Loop"})");
+    struct Case { const char* json; const char* expected; };
+    const Case cases[] = {
+        {R"({"behaviours": [{"type": "Nope"}]})", "inline>: behaviours[0].type: unknown behaviour \"Nope\""},
+        {R"({"behaviours": [{"type": "Mover", "sped": 1}]})", "behaviours[0].sped: unknown field of Mover"},
+        {R"({"behaviours": [{"type": "Mover", "speed": "fast"}]})", "behaviours[0].speed: expected a number"},
+        {R"({"behaviours": [{"type": "Mover", "mode": "Swim"}]})", "unknown enum name \"Swim\""},
+        {R"({"behaviours": [{"type": "Mover", "mask": ["Lava"]}]})", "unknown layer \"Lava\""},
+        {R"({"behaviours": [{"type": "Mover", "target": "Nowhere"}]})", "behaviours[0].target: no entity \"Nowhere\""},
+        {R"({"behaviours": [{"type": "Mover", "spawn": "Missing"}]})", "no template \"Missing\""},
+        {R"({"children": [{"template": "Broken"}]})", "Broken.json: broken JSON"},
+        {R"({"children": [{"template": "Loop"}]})", "nested too deep"},
+        {R"({"childs": []})", "childs: unknown key"},
+        {R"({"children": [{"template": "Unit2", "set": {"Mover": 1}}]})", "no template \"Unit2\""},
+        {R"({"layer": "Lava"})", "layer: unknown layer"},
+    };
+    for (const Case& c : cases) {
+        rt::InstantiateResult r = make(c.json);
+        EXPECT_FALSE(r) << c.json;
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << "got: " << r.error;
+    }
+    world.step(1 / 60.f);
+    EXPECT_EQ(world.entityCount(), 0u);
+}
+
+}  // namespace
