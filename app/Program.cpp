@@ -6,13 +6,15 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
+#include "runtime/data/Instantiate.h"
 #include "runtime/data/LayerFile.h"
 #include "runtime/data/SceneManager.h"
 
 namespace app {
 namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
-}
+constexpr const char* kLevelScene = "Level 1";  // where a map given by file is played
+}  // namespace
 
 Program::Program(Options options) : options_(std::move(options)) {}
 
@@ -46,6 +48,7 @@ bool Program::setUp(std::string& error) {
 }
 
 bool Program::loadFirstScene(std::string& error) {
+    if (!options_.map.empty()) return playMap(error);
     const std::string scene = options_.scene.empty() ? scenes_->nameAt(0) : options_.scene;
     if (scenes_->indexOf(scene) < 0) {
         error = "no scene \"" + scene + "\" in " + rt::Assets::path("scenes.json");
@@ -53,6 +56,17 @@ bool Program::loadFirstScene(std::string& error) {
     }
     error = scenes_->loadSceneNow(*world_, scene);
     return error.empty();
+}
+
+bool Program::playMap(std::string& error) {
+    const rt::Template* map = rt::Template::fromFile(options_.map, &error);
+    if (!map) return false;
+    const int levelScene = scenes_->indexOf(kLevelScene);
+    error = scenes_->loadSceneNow(*world_, levelScene >= 0 ? kLevelScene : scenes_->nameAt(0));
+    if (!error.empty()) return false;
+    rt::InstantiateResult r = rt::instantiate(*world_, *map);
+    error = r.error;
+    return static_cast<bool>(r);
 }
 
 int Program::runHeadless() {

@@ -24,6 +24,7 @@ public:
 private:
     bool setUp(std::string& error);
     bool loadFirstScene(std::string& error);
+    bool playMap(std::string& error);
     int runHeadless();
     void endFrame();
 

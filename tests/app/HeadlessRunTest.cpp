@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string out;  // standard output and error together
+};
+
+// Runs the real program, as a player or a tool would.
+RunResult runProgram(const std::string& args) {
+    const std::string cmd = std::string(PLATFORMER_BINARY_DIR) + "/app/platformer " + args + " 2>&1";
+    RunResult r{-1, {}};
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    const int status = ::pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("headless-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(HeadlessRunTest, SameSeedAndInputGiveTheSameTraceByteForByte) {
+    const std::string common = "--headless --quiet --frames 120 --seed 5 --save-dir " + dir.string();
+    ASSERT_EQ(runProgram(common + " --trace " + (dir / "a.jsonl").string()).exitCode, 0);
+    ASSERT_EQ(runProgram(common + " --trace " + (dir / "b.jsonl").string()).exitCode, 0);
+    const std::string a = readFile(dir / "a.jsonl");
+    EXPECT_EQ(a, readFile(dir / "b.jsonl"));
+    EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 120);
+    EXPECT_NE(a.find("{\"frame\":120,\"time\":2.0,\"scene\":"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, BadInputIsOneLineAndANonZeroExit) {
+    std::ofstream(dir / "broken.tmj") << "{\"type\": \"map\", \"orientation\": ";
+    struct Case { std::string args; const char* expected; };
+    const Case cases[] = {
+        {"--headless --scene Nowhere", "no scene \"Nowhere\""},
+        {"--headless --frames ten", "bad value for --frames"},
+        {"--headless --map " + (dir / "missing.tmj").string(), "missing.tmj"},
+        {"--headless --map " + (dir / "broken.tmj").string(), "broken.tmj"},
+        {"--headless --frames 1 --trace - --watch Nobody.speed", "no behaviour class named \"Nobody\""},
+    };
+    for (const Case& c : cases) {
+        RunResult r = runProgram(c.args + " --save-dir " + dir.string());
+        EXPECT_NE(r.exitCode, 0) << c.args;
+        EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << " printed: " << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << " printed: " << r.out;
+    }
+}
+
+}  // namespace
