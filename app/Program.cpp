@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/GameSetup.h"
+#include "runtime/core/Application.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
@@ -70,7 +71,7 @@ bool Program::playMap(std::string& error) {
 }
 
 int Program::runHeadless() {
-    for (long long frame = 0; frame < options_.frames; ++frame) {
+    for (long long frame = 0; frame < options_.frames && !rt::Application::quitRequested(); ++frame) {
         world_->step(kHeadlessFrameSeconds);
         trace_.writeFrame(*world_, scenes_->activeSceneName());
     }

@@ -81,8 +81,9 @@ void World::activate(Entity& e) {
 
 void World::deactivate(Entity& e) {
     if (!e.built_) return;
-    for (auto& b : e.behaviours_)
-        if (b->live_) goDormant(*b);
+    // By index: a disabled callback may add behaviours.
+    for (size_t i = 0; i < e.behaviours_.size(); ++i)
+        if (e.behaviours_[i]->live_) goDormant(*e.behaviours_[i]);
     for (size_t i = 0; i < e.children_.size(); ++i)
         if (e.children_[i]->activeSelf_) deactivate(*e.children_[i]);
 }
@@ -265,11 +266,12 @@ void World::flushDestroyed() {
 }
 
 void World::teardown(Entity& e) {
-    for (auto& b : e.behaviours_)
-        if (b->live_) goDormant(*b);
-    for (auto& b : e.behaviours_) {
-        if (b->awoken_) b->onDestroy();
-        scheduler_.forget(*b);
+    for (size_t i = 0; i < e.behaviours_.size(); ++i)
+        if (e.behaviours_[i]->live_) goDormant(*e.behaviours_[i]);
+    for (size_t i = 0; i < e.behaviours_.size(); ++i) {
+        Behaviour& b = *e.behaviours_[i];
+        if (b.awoken_) b.onDestroy();
+        scheduler_.forget(b);
     }
     // Children go first from the list; a callback above may have added more.
     while (!e.children_.empty()) {

@@ -22,7 +22,7 @@ Cache& cache() {
     return c;
 }
 
-bool isTiledMap(const std::string& file, const Json& j) {
+[[maybe_unused]] bool isTiledMap(const std::string& file, const Json& j) {
     return file.ends_with(".tmj") || file.ends_with(".tmx") || (j.is_object() && j.value("type", "") == "map");
 }
 

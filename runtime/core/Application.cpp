@@ -1,0 +1,12 @@
+#include "runtime/core/Application.h"
+
+#include "runtime/core/Log.h"
+
+namespace rt {
+
+void Application::openURL(const std::string& url) {
+    if (state().urlOpener) state().urlOpener(url);
+    else Log::info("open link: " + url);
+}
+
+}  // namespace rt
