@@ -10,6 +10,8 @@
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/LayerFile.h"
 #include "runtime/data/SceneManager.h"
+#include "runtime/store/DataFolder.h"
+#include "runtime/store/PrefsStore.h"
 
 namespace app {
 namespace {
@@ -25,6 +27,7 @@ int Program::run() {
     rt::Log::setStderrEnabled(!options_.quiet);
     std::string error;
     if (!setUp(error) || !loadFirstScene(error)) {
+        shutDown();
         std::fprintf(stderr, "platformer: %s\n", error.c_str());
         return 1;
     }
@@ -33,10 +36,14 @@ int Program::run() {
 
 bool Program::setUp(std::string& error) {
     world_ = std::make_unique<rt::World>(options_.seed);
+    if (!options_.saveDir.empty()) rt::DataFolder::setOverride(options_.saveDir);
+    rt::PrefsStore::open(rt::DataFolder::path());
     if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) return false;
     registerAllBehaviours();
     scenes_ = &world_->addSystem(std::make_unique<rt::SceneManager>());
     if (!scenes_->loadList(&error)) return false;
+    // Scene loads are flush points of the saved progress.
+    scenes_->setOnLoaded([](const std::string&) { rt::PrefsStore::instance().save(); });
     if (!options_.trace.empty()) {
         if (!trace_.open(options_.trace, error)) return false;
         if (!trace_.setWatch(options_.watch, error)) return false;
@@ -73,11 +80,21 @@ bool Program::playMap(std::string& error) {
 int Program::runHeadless() {
     for (long long frame = 0; frame < options_.frames && !rt::Application::quitRequested(); ++frame) {
         world_->step(kHeadlessFrameSeconds);
-        trace_.writeFrame(*world_, scenes_->activeSceneName());
+        endFrame();
     }
+    shutDown();
+    return 0;
+}
+
+void Program::endFrame() {
+    rt::PrefsStore::instance().tick(world_->time().unscaledTime);
+    trace_.writeFrame(*world_, scenes_->activeSceneName());
+}
+
+void Program::shutDown() {
     trace_.close();
     world_.reset();
-    return 0;
+    rt::PrefsStore::close();  // the quit flush point
 }
 
 }  // namespace app

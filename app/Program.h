@@ -27,6 +27,7 @@ private:
     bool playMap(std::string& error);
     int runHeadless();
     void endFrame();
+    void shutDown();
 
     Options options_;
     std::unique_ptr<rt::World> world_;

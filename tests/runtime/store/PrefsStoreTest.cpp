@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "runtime/core/Log.h"
+#include "runtime/store/PrefsStore.h"
+#include "tests/runtime/store/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void runSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::vector<fs::path> setAsideFiles(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) out.push_back(entry.path());
+    }
+    return out;
+}
+
+TEST(PrefsStore, ValuesAreReadAtOnceAndSurviveReopening) {
+    const TempFolder dir;
+    const fs::path file = dir / rt::PrefsStore::fileName;
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::string nul("a\0b", 3);
+    auto check = [&](const rt::PrefsStore& store) {
+        EXPECT_EQ(store.getInt("Coins"), std::numeric_limits<int>::min());
+        EXPECT_EQ(store.getInt("coins"), std::numeric_limits<int>::max());  // keys are case-sensitive
+        EXPECT_EQ(store.getInt(""), 7);
+        EXPECT_EQ(store.getFloat("power"), 0.1f);
+        EXPECT_EQ(store.getFloat("tiny"), tiny);
+        EXPECT_EQ(store.getFloat("far"), -infinity);
+        EXPECT_TRUE(std::isnan(store.getFloat("nan")));
+        EXPECT_EQ(store.getFloat("whole"), 3.0f);  // a float with no fraction stays a float
+        EXPECT_EQ(store.getString("GUNTYPEtypeA"), "Пулемёт");
+        EXPECT_EQ(store.getString("empty", "default"), "");
+        EXPECT_EQ(store.getString(nul), nul);
+        // A key of another type or no key at all reads the default.
+        EXPECT_EQ(store.getInt("power", -1), -1);
+        EXPECT_EQ(store.getFloat("Coins", -1), -1);
+        EXPECT_EQ(store.getString("Coins", "x"), "x");
+        EXPECT_EQ(store.getInt("missing", 42), 42);
+        EXPECT_TRUE(store.hasKey("power"));
+        EXPECT_FALSE(store.hasKey("missing"));
+    };
+    {
+        rt::PrefsStore store(file);
+        ASSERT_TRUE(store.isPersistent());
+        store.setInt("Coins", 5);
+        store.setInt("Coins", std::numeric_limits<int>::min());
+        store.setInt("coins", std::numeric_limits<int>::max());
+        store.setInt("", 7);
+        store.setFloat("power", 0.1f);
+        store.setFloat("tiny", tiny);
+        store.setFloat("far", -infinity);
+        store.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store.setFloat("whole", 3.0f);
+        store.setString("GUNTYPEtypeA", "Пулемёт");
+        store.setString("empty", "");
+        store.setString(nul, nul);
+        check(store);
+    }  // closing flushes
+    rt::PrefsStore reopened(file);
+    check(reopened);
+}
+
+TEST(PrefsStore, DeletesReachTheFileInTheSameFlushAsLaterWrites) {
+    const TempFolder dir;
+    const fs::path file = dir / rt::PrefsStore::fileName;
+    {
+        rt::PrefsStore store(file);
+        store.setInt("a", 1);
+        store.setInt("b", 2);
+        store.setInt("c", 3);
+        store.save();
+        store.deleteKey("a");
+        EXPECT_FALSE(store.hasKey("a"));
+        store.save();
+        store.deleteAll();
+        EXPECT_FALSE(store.hasKey("b"));
+        store.setInt("c", 30);
+        store.setInt("a", 10);
+        store.save();
+        EXPECT_FALSE(store.hasUnsavedChanges());
+    }
+    rt::PrefsStore reopened(file);
+    EXPECT_EQ(reopened.getInt("a"), 10);
+    EXPECT_FALSE(reopened.hasKey("b"));
+    EXPECT_EQ(reopened.getInt("c"), 30);
+}
+
+TEST(PrefsStore, TickFlushesOnceAChangeIsAFewSecondsOld) {
+    const TempFolder dir;
+    const fs::path file = dir / rt::PrefsStore::fileName;
+    rt::PrefsStore store(file);
+    auto onDisk = [&] { return rt::PrefsStore(file).getInt("Coins", -1); };
+
+    store.tick(10.0f);  // nothing to flush yet
+    store.setInt("Coins", 1);
+    store.tick(10.5f);
+    store.tick(10.5f + rt::PrefsStore::flushDelay - 0.1f);
+    EXPECT_EQ(onDisk(), -1);
+    store.tick(10.5f + rt::PrefsStore::flushDelay);
+    EXPECT_EQ(onDisk(), 1);
+
+    // A new world starts its clock again: the wait counts from the first tick of the new clock.
+    store.setInt("Coins", 2);
+    store.tick(50.0f);
+    store.tick(1.0f);
+    store.tick(1.0f + rt::PrefsStore::flushDelay - 0.1f);
+    EXPECT_EQ(onDisk(), 1);
+    store.tick(1.0f + rt::PrefsStore::flushDelay);
+    EXPECT_EQ(onDisk(), 2);
+}
+
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+    const char* reason;  // part of the logged error
+};
+
+void makeGarbage(const fs::path& file) { writeBytes(file, "this is not a database, just some text\n"); }
+
+void makeForeignDatabase(const fs::path& file) { runSql(file, "CREATE TABLE scores (name TEXT, score INT)"); }
+
+void makeMissingTable(const fs::path& file) {
+    runSql(file, "CREATE TABLE scores (name TEXT, score INT); PRAGMA user_version = 1");
+}
+
+void makeFutureSchema(const fs::path& file) {
+    runSql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; PRAGMA user_version = 2");
+}
+
+void makeBlobValue(const fs::path& file) {
+    { rt::PrefsStore(file).setInt("Coins", 1); }
+    runSql(file, "UPDATE prefs SET value = x'00ff' WHERE key = 'Coins'");
+}
+
+void makeDamagedPages(const fs::path& file) {
+    {
+        rt::PrefsStore store(file);
+        for (int i = 0; i < 200; ++i) store.setString("key" + std::to_string(i), std::string(100, 'x'));
+    }
+    std::string bytes = readBytes(file);
+    ASSERT_GT(bytes.size(), 4096u * 3);
+    for (size_t i = 4096; i < 4096 * 3; ++i) bytes[i] = static_cast<char>(0xA5);  // pages 2 and 3
+    writeBytes(file, bytes);
+}
+
+class PrefsStoreUnreadable : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(PrefsStoreUnreadable, IsSetAsideLoggedAndReplacedByAnEmptyStore) {
+    const TempFolder dir;
+    const fs::path file = dir / rt::PrefsStore::fileName;
+    GetParam().make(file);
+    const std::string original = readBytes(file);
+
+    rt::LogCapture log;
+    rt::PrefsStore store(file);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_FALSE(store.hasKey("Coins"));
+    EXPECT_EQ(store.getInt("Coins", 99999), 99999);
+
+    const std::vector<fs::path> aside = setAsideFiles(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(readBytes(aside[0]) == original) << "the set-aside file differs from the unreadable one";
+    ASSERT_EQ(log.lines().size(), 1u);
+    const rt::LogLine& line = log.lines()[0];
+    EXPECT_EQ(line.level, rt::LogLevel::Error);
+    EXPECT_NE(line.message.find(file.string()), std::string::npos) << line.message;
+    EXPECT_NE(line.message.find(aside[0].string()), std::string::npos) << line.message;
+    EXPECT_NE(line.message.find(GetParam().reason), std::string::npos) << line.message;
+
+    // The fresh store keeps what is written to it.
+    store.setInt("Coins", 5);
+    store.save();
+    EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsStoreUnreadable,
+    testing::Values(UnreadableCase{"Garbage", makeGarbage, "not a database"},
+                    UnreadableCase{"ForeignDatabase", makeForeignDatabase, "schema version 0"},
+                    UnreadableCase{"MissingTable", makeMissingTable, "no such table"},
+                    UnreadableCase{"FutureSchema", makeFutureSchema, "schema version 2"},
+                    UnreadableCase{"BlobValue", makeBlobValue, "not an int, float or text"},
+                    UnreadableCase{"DamagedPages", makeDamagedPages, "integrity check"}),
+    [](const testing::TestParamInfo<UnreadableCase>& param) { return std::string(param.param.name); });
+
+TEST(PrefsStore, FileThatCannotBeOpenedLeavesItAloneAndKeepsValuesInMemory) {
+    const TempFolder dir;
+    const fs::path file = dir / rt::PrefsStore::fileName;
+    fs::create_directory(file);  // a folder where the file should be
+
+    rt::LogCapture log;
+    rt::PrefsStore store(file);
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_TRUE(log.contains(rt::LogLevel::Error, file.string()));
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_TRUE(setAsideFiles(dir.path()).empty());
+
+    store.setInt("Coins", 3);
+    EXPECT_EQ(store.getInt("Coins"), 3);
+    store.save();
+    EXPECT_FALSE(store.hasUnsavedChanges());
+}
+
+TEST(PrefsStore, ProcessStoreIsInMemoryUntilOpenedInAFolder) {
+    const TempFolder dir;
+    rt::PrefsStore::close();
+    rt::PrefsStore::instance().setInt("Coins", 1);
+    EXPECT_FALSE(rt::PrefsStore::instance().isPersistent());
+
+    rt::PrefsStore::open(dir.path()).setInt("Coins", 2);
+    EXPECT_TRUE(rt::PrefsStore::instance().isPersistent());
+    EXPECT_TRUE(fs::exists(dir / rt::PrefsStore::fileName));
+    rt::PrefsStore::open(dir.path());  // reopening flushes the old store before reading
+    EXPECT_EQ(rt::PrefsStore::instance().getInt("Coins"), 2);
+
+    rt::PrefsStore::close();
+    EXPECT_FALSE(rt::PrefsStore::instance().hasKey("Coins"));
+    rt::PrefsStore::close();
+}
+
+}  // namespace
