@@ -4,10 +4,7 @@
 
 #include "runtime/core/LoadError.h"
 #include "runtime/data/Assets.h"
-#if __has_include("runtime/data/TiledMapConverter.h")
 #include "runtime/data/TiledMapConverter.h"
-#define HAVE_TILED 1
-#endif
 
 namespace rt {
 namespace {
@@ -22,7 +19,7 @@ Cache& cache() {
     return c;
 }
 
-[[maybe_unused]] bool isTiledMap(const std::string& file, const Json& j) {
+bool isTiledMap(const std::string& file, const Json& j) {
     return file.ends_with(".tmj") || file.ends_with(".tmx") || (j.is_object() && j.value("type", "") == "map");
 }
 
@@ -48,9 +45,7 @@ const Template* Template::load(const std::string& key, const std::string& resour
     }
     try {
         Json root = parseFile(file);
-#ifdef HAVE_TILED
-        if (isTiledMap(file, root)) root = TiledMapConverter::convert(file);
-#endif
+        if (isTiledMap(file, root)) root = TiledMapConverter::convert(file, std::move(root));
         if (!root.is_object()) throw LoadError(file + ": a template must be a JSON object");
         auto t = std::make_unique<Template>(resourcePath, file, std::move(root));
         const Template* ptr = t.get();

@@ -1,0 +1,319 @@
+#include "runtime/data/TiledMapConverter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+#include "runtime/core/LoadError.h"
+#include "runtime/data/TiledMapColliders.h"
+#include "runtime/data/TiledMapJson.h"
+#include "runtime/data/TiledMapTilesets.h"
+
+namespace rt {
+namespace {
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+bool isHexColor(const std::string& s) {
+    return (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+           s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+}
+
+// An object as placed: its template's fields under its own, and the entity name it gets.
+struct PlacedObject {
+    Json object;
+    std::string name;
+};
+
+class MapReader {
+public:
+    // The map's own fields are checked before its tilesets are read (tilesets_ comes after them).
+    explicit MapReader(const TiledMapJson& map) : map_(map), tilesets_((checkMap(), map)) {}
+
+    Json convert() {
+        const Json& root = map_.root();
+        Json out = {{"name", std::filesystem::path(map_.file()).stem().string()}, {"position", {0, 0, 0}}};
+        applyProperties(root, out, "map properties", true);
+        placeObjects(root, "");
+        out["children"] = layers(root, "");
+        return out;
+    }
+
+private:
+    void checkMap() {
+        const Json& root = map_.root();
+        if (map_.text(root, "type", "", "") != "map") map_.fail("", "not a Tiled map (\"type\" is not \"map\")");
+        const std::string orientation = map_.text(root, "orientation", "");
+        if (orientation != "orthogonal") map_.fail("", "only orthogonal maps are supported, not " + orientation);
+        if (map_.flag(root, "infinite", "", false)) map_.fail("", "infinite maps are not supported");
+        width_ = positive(root, "width", "");
+        height_ = positive(root, "height", "");
+        tileWidth_ = positive(root, "tilewidth", "");
+        tileHeight_ = positive(root, "tileheight", "");
+        pixelsPerUnit_ = tileWidth_;
+        for (const Json& p : map_.list(root, "properties", "map properties"))
+            if (map_.text(p, "name", "map properties") == "pixelsPerUnit") {
+                pixelsPerUnit_ = map_.number(p, "value", "map properties: property \"pixelsPerUnit\"", 0);
+                if (!(pixelsPerUnit_ > 0)) map_.fail("map properties: property \"pixelsPerUnit\"", "expected a number above 0");
+            }
+    }
+
+    int positive(const Json& obj, const char* key, const std::string& where) const {
+        const long long v = map_.integer(obj, key, where);
+        if (v <= 0 || v > 1'000'000) map_.fail(where, quoted(key) + ": expected a positive int");
+        return static_cast<int>(v);
+    }
+
+    double units(double pixels) const { return pixels / pixelsPerUnit_; }
+    double worldY(double pixelY) const { return units(static_cast<double>(height_) * tileHeight_ - pixelY); }
+
+    static std::string layerWhere(const std::string& path) { return "layer " + quoted(path); }
+
+    // Names every object (unique within its layer) and records its path for object references.
+    void placeObjects(const Json& parent, const std::string& prefix) {
+        for (const Json& layer : map_.list(parent, "layers", prefix.empty() ? "" : layerWhere(prefix))) {
+            const std::string path = prefix + map_.text(layer, "name", "", "");
+            const std::string type = map_.text(layer, "type", layerWhere(path));
+            if (type == "group") placeObjects(layer, path + "/");
+            if (type != "objectgroup") continue;
+            std::vector<PlacedObject>& placed = placed_[&layer];
+            std::map<std::string, int> uses;
+            for (const Json& o : map_.list(layer, "objects", layerWhere(path))) {
+                placed.push_back({withTemplate(o, layerWhere(path)), ""});
+                ++uses[map_.text(placed.back().object, "name", layerWhere(path), "")];
+            }
+            for (PlacedObject& p : placed) {
+                const std::string where = layerWhere(path);
+                const long long id = map_.integer(p.object, "id", where);
+                const std::string given = map_.text(p.object, "name", where, "");
+                const std::string cls = className(p.object, where);
+                p.name = !given.empty() ? given : !cls.empty() ? cls : "Object";
+                if (given.empty() || uses[given] > 1) p.name += " " + std::to_string(id);
+                if (!objectPaths_.emplace(id, path + "/" + p.name).second)
+                    map_.fail(where, "object id " + std::to_string(id) + " is used twice");
+            }
+        }
+    }
+
+    // Tiled semantics: the instance's fields over the template's, properties merged by name.
+    Json withTemplate(const Json& o, const std::string& where) {
+        if (!o.is_object()) map_.fail(where, "expected an object");
+        if (!o.contains("template")) return o;
+        const std::string file = map_.sibling(map_.text(o, "template", where));
+        auto cached = templates_.find(file);
+        if (cached == templates_.end()) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) map_.fail(where, "no object template " + quoted(file));
+            const TiledMapJson t(file);
+            if (t.text(t.root(), "type", "", "") != "template") t.fail("", "not a Tiled object template");
+            if (!t.member(t.root(), "object", "").is_object()) t.fail("object", "expected an object");
+            cached = templates_.emplace(file, t.root()["object"]).first;
+        }
+        Json merged = cached->second;
+        for (const auto& [key, value] : o.items())
+            if (key != "template" && key != "properties") merged[key] = value;
+        Json props = map_.list(merged, "properties", where);
+        for (const Json& p : map_.list(o, "properties", where)) {
+            const std::string name = map_.text(p, "name", where);
+            auto same = std::find_if(props.begin(), props.end(), [&](const Json& q) { return q.is_object() && q.contains("name") && q["name"] == name; });
+            if (same != props.end()) *same = p;
+            else props.push_back(p);
+        }
+        if (!props.empty()) merged["properties"] = std::move(props);
+        return merged;
+    }
+
+    std::string className(const Json& o, const std::string& where) const {
+        const std::string cls = map_.text(o, "class", where, "");
+        return cls.empty() ? map_.text(o, "type", where, "") : cls;
+    }
+
+    Json layers(const Json& parent, const std::string& prefix) {
+        Json out = Json::array();
+        for (const Json& layer : map_.list(parent, "layers", "")) {
+            const std::string path = prefix + map_.text(layer, "name", "", "");
+            const std::string where = layerWhere(path);
+            const int index = layerIndex_++;
+            Json e = {{"name", map_.text(layer, "name", "", "")},
+                      {"position", {units(map_.number(layer, "offsetx", where, 0)), -units(map_.number(layer, "offsety", where, 0)), 0}}};
+            applyProperties(layer, e, where, false);
+            const std::string type = map_.text(layer, "type", where);
+            if (type == "tilelayer") tileLayer(layer, e, index, where);
+            else if (type == "objectgroup") objectLayer(layer, e, where);
+            else if (type == "group") e["children"] = layers(layer, path + "/");
+            else if (type != "imagelayer") map_.fail(where, "unknown layer type " + quoted(type));
+            out.push_back(std::move(e));
+        }
+        return out;
+    }
+
+    // `index` counts every layer of the map in order: the renderer's sorting order.
+    void tileLayer(const Json& layer, Json& e, int index, const std::string& where) {
+        if (layer.contains("chunks")) map_.fail(where, "infinite maps (chunks) are not supported");
+        if (map_.text(layer, "encoding", where, "csv") != "csv")
+            map_.fail(where, "compressed tile data is not supported (save with the CSV layer format)");
+        const int columns = positive(layer, "width", where), rows = positive(layer, "height", where);
+        const Json& data = map_.list(layer, "data", where);
+        if (data.size() != static_cast<size_t>(columns) * static_cast<size_t>(rows))
+            map_.fail(where, "\"data\" has " + std::to_string(data.size()) + " tiles, expected " +
+                                 std::to_string(static_cast<size_t>(columns) * static_cast<size_t>(rows)));
+        const double tw = units(tileWidth_), th = units(tileHeight_);
+        TiledMapColliders colliders(columns, rows, tw, th);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const Json& v = data[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
+                if (v == 0) continue;
+                const std::string at = where + ": tile (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+                if (!v.is_number_unsigned() || v.get<unsigned long long>() > 0xFFFFFFFFull) map_.fail(at, "expected a tile gid");
+                const auto gid = v.get<uint32_t>();
+                if (const TiledMapSolidTile* solid = tilesets_.solid(gid, at)) colliders.add(c, r, gid, *solid);
+            }
+        // Tiled 1.8 shows a layer without "visible" or "opacity" as hidden: the game does the same.
+        const double opacity = map_.number(layer, "opacity", where, 0);
+        e["position"][1] = e["position"][1].get<double>() + static_cast<double>(height_) * th;
+        e["behaviours"] = Json::array({{{"type", "TileMapRenderer"},
+                                        {"enabled", map_.flag(layer, "visible", where, false) && opacity > 0},
+                                        {"width", columns},
+                                        {"height", rows},
+                                        {"data", data},
+                                        {"tilesets", tilesets_.records()},
+                                        {"tileSize", {tw, th}},
+                                        {"color", tint(layer, opacity, where)},
+                                        {"sortingOrder", index}}});
+        e["children"] = colliders.entities();
+    }
+
+    // The layer's tint with its opacity folded into the alpha, as "#aarrggbb".
+    std::string tint(const Json& layer, double opacity, const std::string& where) const {
+        std::string color = map_.text(layer, "tintcolor", where, "#ffffffff");
+        if (!isHexColor(color)) map_.fail(where, "\"tintcolor\": expected \"#rrggbb\" or \"#aarrggbb\"");
+        if (color.size() == 7) color.insert(1, "ff");
+        const unsigned long argb = std::stoul(color.substr(1), nullptr, 16);
+        const auto alpha = static_cast<unsigned long>(static_cast<double>(argb >> 24) * std::clamp(opacity, 0.0, 1.0) + 0.5);
+        char out[10];
+        std::snprintf(out, sizeof out, "#%02lx%06lx", alpha, argb & 0xFFFFFFul);
+        return out;
+    }
+
+    void objectLayer(const Json& layer, Json& e, const std::string& where) {
+        e["children"] = Json::array();
+        for (const PlacedObject& p : placed_.at(&layer)) e["children"].push_back(object(p, where));
+    }
+
+    Json object(const PlacedObject& p, const std::string& layerWhere) {
+        const Json& o = p.object;
+        const std::string where = layerWhere + " object " + std::to_string(map_.integer(o, "id", layerWhere)) + " " + quoted(p.name);
+        Json e = {{"name", p.name}};
+        if (const std::string cls = className(o, where); !cls.empty()) e["template"] = cls;
+        double x = map_.number(o, "x", where, 0), y = map_.number(o, "y", where, 0);
+        const double w = map_.number(o, "width", where, 0), h = map_.number(o, "height", where, 0);
+        const double rotation = map_.number(o, "rotation", where, 0);
+        const bool point = map_.flag(o, "point", where, false), ellipse = map_.flag(o, "ellipse", where, false);
+        const Json* outline = o.contains("polygon") ? &o["polygon"] : o.contains("polyline") ? &o["polyline"] : nullptr;
+        if (!point && !outline && !o.contains("gid")) {
+            // Rectangles and ellipses turn about their top-left corner (clockwise, y down).
+            const double rad = rotation * 3.14159265358979323846 / 180.0, c = std::cos(rad), s = std::sin(rad);
+            x += w / 2 * c - h / 2 * s;
+            y += w / 2 * s + h / 2 * c;
+            if (ellipse) e["radius"] = units((w + h) / 4);
+            else if (w > 0 && h > 0) e["rect"] = {units(w), units(h)};
+        }
+        e["position"] = {units(x), worldY(y), 0};
+        if (rotation != 0) e["rotation"] = {0, 0, -rotation};
+        if (outline) e["children"] = outlinePoints(*outline, where);
+        applyProperties(o, e, where, false);
+        return e;
+    }
+
+    Json outlinePoints(const Json& points, const std::string& where) const {
+        if (!points.is_array()) map_.fail(where, "expected a list of points");
+        Json out = Json::array();
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (!points[i].is_object()) map_.fail(where, "point " + std::to_string(i) + ": expected {\"x\", \"y\"}");
+            out.push_back({{"name", "Point " + std::to_string(i)},
+                           {"position", {units(map_.number(points[i], "x", where, 0)), -units(map_.number(points[i], "y", where, 0)), 0}}});
+        }
+        return out;
+    }
+
+    // tag, layer and active become entity keys; "Type.field" goes to "set".
+    void applyProperties(const Json& owner, Json& e, const std::string& where, bool isMap) const {
+        for (const Json& p : map_.list(owner, "properties", where)) {
+            const std::string name = map_.text(p, "name", where);
+            const std::string at = where + ": property " + quoted(name);
+            if (isMap && name == "pixelsPerUnit") continue;
+            Json value;
+            if (!propertyValue(p, at, value)) continue;
+            if (name == "tag" || name == "layer") {
+                if (!value.is_string()) map_.fail(at, "expected a string");
+                e[name] = value;
+            } else if (name == "active") {
+                if (!value.is_boolean()) map_.fail(at, "expected a bool");
+                e[name] = value;
+            } else if (name.find('.') != std::string::npos) {
+                e["set"][name] = std::move(value);
+            } else {
+                map_.fail(at, "expected \"Type.field\", \"tag\", \"layer\" or \"active\"");
+            }
+        }
+    }
+
+    // False for an unset object or file property: the field keeps its default.
+    bool propertyValue(const Json& p, const std::string& at, Json& out) const {
+        const std::string type = map_.text(p, "type", at, "string");
+        const Json& v = map_.member(p, "value", at);
+        const auto expect = [&](bool ok, const char* what) {
+            if (!ok) map_.fail(at, std::string("expected ") + what);
+        };
+        if (type == "string") expect(v.is_string(), "a string");
+        else if (type == "int") expect(v.is_number_integer(), "an int");
+        else if (type == "float") expect(v.is_number(), "a number");
+        else if (type == "bool") expect(v.is_boolean(), "a bool");
+        else if (type == "color") expect(v.is_string() && isHexColor(v.get<std::string>()), "a colour \"#aarrggbb\"");
+        else if (type == "file") {
+            expect(v.is_string(), "a file path");
+            if (v.get<std::string>().empty()) return false;
+            out = map_.assetsRelative(map_.sibling(v.get<std::string>()), at);
+            return true;
+        } else if (type == "object") {
+            expect(v.is_number_integer(), "an object id");
+            if (v.get<long long>() == 0) return false;
+            auto it = objectPaths_.find(v.get<long long>());
+            if (it == objectPaths_.end()) map_.fail(at, "no object with id " + std::to_string(v.get<long long>()) + " in the map");
+            out = it->second;
+            return true;
+        } else map_.fail(at, "unsupported property type " + quoted(type));
+        out = v;
+        return true;
+    }
+
+    const TiledMapJson& map_;
+    int width_ = 0, height_ = 0, tileWidth_ = 0, tileHeight_ = 0;
+    double pixelsPerUnit_ = 1;
+    TiledMapTilesets tilesets_;
+    std::unordered_map<const Json*, std::vector<PlacedObject>> placed_;  // by object layer
+    std::unordered_map<long long, std::string> objectPaths_;          // object id -> path from the map root
+    std::unordered_map<std::string, Json> templates_;                 // .tj file -> its object
+    int layerIndex_ = 0;
+};
+
+Json convertMap(const TiledMapJson& map) {
+    try {
+        return MapReader(map).convert();
+    } catch (const Json::exception& e) {  // a JSON type no accessor checked: still a load error
+        throw LoadError(map.file() + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+Json TiledMapConverter::convert(const std::string& mapFile) { return convertMap(TiledMapJson(mapFile)); }
+
+Json TiledMapConverter::convert(const std::string& mapFile, Json map) {
+    return convertMap(TiledMapJson(mapFile, std::move(map)));
+}
+
+}  // namespace rt

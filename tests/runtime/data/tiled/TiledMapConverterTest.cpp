@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <unistd.h>
+
+#include "runtime/core/LoadError.h"
+#include "runtime/data/Assets.h"
+#include "runtime/data/TiledMapConverter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rt::Json;
+
+constexpr uint32_t kFlipH = 0x80000000u;
+constexpr uint32_t kFlipV = 0x40000000u;
+
+Json property(const std::string& name, const std::string& type, Json value) {
+    return {{"name", name}, {"type", type}, {"value", std::move(value)}};
+}
+
+// 4 tiles of 16 px; tile 1 solid "Ground", tile 2 a "Through" platform, tile 3 a slope rising to the right.
+Json groundTileset() {
+    return {{"name", "ground"}, {"image", "../tiles/ground.png"}, {"columns", 4}, {"tilecount", 4},
+            {"tilewidth", 16}, {"tileheight", 16}, {"margin", 0}, {"spacing", 0},
+            {"tiles", {{{"id", 0}, {"properties", {property("layer", "string", "Ground")}}},
+                       {{"id", 1}, {"properties", {property("layer", "string", "Ground"), property("tag", "string", "Through")}}},
+                       {{"id", 2}, {"properties", {property("layer", "string", "Ground"), property("points", "string", "0,0 1,0 1,1")}}}}}};
+}
+
+Json tileLayer(const std::string& name, int w, int h, std::vector<uint32_t> data) {
+    return {{"type", "tilelayer"}, {"name", name}, {"width", w}, {"height", h}, {"data", data},
+            {"visible", true}, {"opacity", 1}};
+}
+
+Json objectLayer(const std::string& name, Json objects) {
+    return {{"type", "objectgroup"}, {"name", name}, {"objects", std::move(objects)}, {"visible", true}, {"opacity", 1}};
+}
+
+// A 6x4 map of 16 px tiles.
+Json map(Json layers, Json properties = Json::array()) {
+    Json tileset = groundTileset();
+    tileset["firstgid"] = 1;
+    return {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", 6}, {"height", 4},
+            {"tilewidth", 16}, {"tileheight", 16}, {"tilesets", {tileset}}, {"layers", std::move(layers)},
+            {"properties", std::move(properties)}};
+}
+
+class TiledMapConverterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoot_ = rt::Assets::root();
+        base_ = fs::temp_directory_path() / ("tiled_test_" + std::to_string(getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = base_ / "assets";
+        fs::remove_all(base_);
+        rt::Assets::setRoot(root_.string());
+        write("tiles/ground.png", "png");
+        write("../outside.png", "png");
+    }
+    void TearDown() override {
+        rt::Assets::setRoot(previousRoot_);
+        fs::remove_all(base_);
+    }
+
+    std::string write(const std::string& relative, const std::string& text) {
+        const fs::path file = root_ / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        return file.string();
+    }
+    std::string writeJson(const std::string& relative, const Json& j) { return write(relative, j.dump()); }
+
+    Json convert(const Json& m) { return rt::TiledMapConverter::convert(writeJson("levels/a.tmj", m)); }
+
+    // The error for a map, checked to start with the file it names and to contain `place`.
+    std::string error(const std::string& file, const std::string& place) {
+        try {
+            rt::TiledMapConverter::convert((root_ / file).string());
+        } catch (const rt::LoadError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind((root_ / file).string(), 0), 0u) << message;
+            EXPECT_NE(message.find(place), std::string::npos) << message;
+            return message;
+        }
+        ADD_FAILURE() << "no error for " << file;
+        return "";
+    }
+
+    fs::path base_, root_;
+    std::string previousRoot_;
+};
+
+TEST_F(TiledMapConverterTest, TileLayerKeepsGidsFlipsAndBothTilesetKinds) {
+    Json external = groundTileset();
+    external["image"] = "../tiles/ground.png";
+    writeJson("levels/more.tsj", external);
+    Json m = map({tileLayer("Back", 6, 4, std::vector<uint32_t>(24, 0)), tileLayer("Front", 6, 4, std::vector<uint32_t>(24, 0))});
+    m["tilesets"].push_back({{"firstgid", 5}, {"source", "more.tsj"}});
+    m["layers"][1]["data"][0] = 6u | kFlipH;
+    m["layers"][1]["data"][23] = 4u | kFlipV;
+    m["layers"][1]["tintcolor"] = "#ff8000";
+    m["layers"][1]["opacity"] = 0.5;
+    m["layers"][0].erase("visible");  // Tiled 1.8 hides such a layer
+
+    const Json out = convert(m);
+    EXPECT_EQ(out["name"], "a");
+    ASSERT_EQ(out["children"].size(), 2u);
+    const Json& back = out["children"][0]["behaviours"][0];
+    const Json& front = out["children"][1]["behaviours"][0];
+    EXPECT_EQ(back["enabled"], false);
+    EXPECT_EQ(front["enabled"], true);
+    EXPECT_EQ(front["type"], "TileMapRenderer");
+    EXPECT_EQ(front["data"][0], 6u | kFlipH);
+    EXPECT_EQ(front["data"][23], 4u | kFlipV);
+    EXPECT_EQ(front["sortingOrder"], 1);
+    EXPECT_EQ(front["color"], "#80ff8000");
+    EXPECT_EQ(front["tileSize"], Json({1.0, 1.0}));
+    EXPECT_EQ(out["children"][1]["position"], Json({0.0, 4.0, 0}));
+    ASSERT_EQ(front["tilesets"].size(), 2u);
+    EXPECT_EQ(front["tilesets"][1], Json({{"firstgid", 5}, {"image", "tiles/ground.png"}, {"columns", 4}, {"tileWidth", 16},
+                                          {"tileHeight", 16}, {"margin", 0}, {"spacing", 0}, {"tileCount", 4}}));
+    // Gid 6 is tile 1 of the external set: a Through platform, so it gets a collider group.
+    ASSERT_EQ(out["children"][1]["children"].size(), 1u);
+    EXPECT_EQ(out["children"][1]["children"][0]["name"], "Colliders Ground Through");
+}
+
+TEST_F(TiledMapConverterTest, SolidTilesMergeIntoBoxesAndSlopesIntoPolygons) {
+    // Rows from the top: a 3x2 block at columns 0-2; a row with a gap; Through tiles and slopes.
+    const std::vector<uint32_t> data = {1, 1, 1, 0, 0, 0,  //
+                                        1, 1, 1, 0, 0, 0,  //
+                                        1, 0, 1, 1, 0, 2,  //
+                                        3, 3 | kFlipH, 0, 0, 2, 2};
+    const Json out = convert(map({tileLayer("Ground", 6, 4, data)}));
+    const Json& groups = out["children"][0]["children"];
+    ASSERT_EQ(groups.size(), 2u);
+    const Json& ground = groups[0];
+    EXPECT_EQ(ground["name"], "Colliders Ground");
+    EXPECT_EQ(ground["layer"], "Ground");
+    EXPECT_FALSE(ground.contains("tag"));
+    EXPECT_EQ(ground["position"], Json({0, 0, 0}));
+
+    std::vector<Json> boxes, polygons;
+    for (const Json& b : ground["behaviours"]) (b["type"] == "BoxCollider2D" ? boxes : polygons).push_back(b);
+    ASSERT_EQ(boxes.size(), 3u);  // the block, then the two pieces of the gapped row
+    EXPECT_EQ(boxes[0]["offset"], Json({1.5, -1.0}));
+    EXPECT_EQ(boxes[0]["size"], Json({3.0, 2.0}));
+    EXPECT_EQ(boxes[1]["offset"], Json({0.5, -2.5}));
+    EXPECT_EQ(boxes[1]["size"], Json({1.0, 1.0}));
+    EXPECT_EQ(boxes[2]["offset"], Json({3.0, -2.5}));
+    EXPECT_EQ(boxes[2]["size"], Json({2.0, 1.0}));
+    ASSERT_EQ(polygons.size(), 2u);
+    EXPECT_EQ(polygons[0]["points"], Json({{0.0, -4.0}, {1.0, -4.0}, {1.0, -3.0}}));
+    EXPECT_EQ(polygons[1]["points"], Json({{2.0, -4.0}, {1.0, -4.0}, {1.0, -3.0}}));  // mirrored: rises to the left
+
+    const Json& through = groups[1];
+    EXPECT_EQ(through["name"], "Colliders Ground Through");
+    EXPECT_EQ(through["tag"], "Through");
+    ASSERT_EQ(through["behaviours"].size(), 2u);  // column 5 rows 2-3 differ from the run 4-5 in row 3
+}
+
+TEST_F(TiledMapConverterTest, ObjectShapesBecomePositionsInWorldUnits) {
+    const Json objects = {
+        {{"id", 1}, {"name", "Door"}, {"type", "Door"}, {"x", 16}, {"y", 16}, {"width", 32}, {"height", 16}},
+        {{"id", 2}, {"name", "Spawn"}, {"class", "Hero"}, {"point", true}, {"x", 8}, {"y", 56}},
+        {{"id", 3}, {"name", "Path"}, {"x", 16}, {"y", 32}, {"polyline", {{{"x", 0}, {"y", 0}}, {{"x", 32}, {"y", -16}}}}},
+        {{"id", 4}, {"name", "Saw"}, {"ellipse", true}, {"x", 0}, {"y", 0}, {"width", 32}, {"height", 32}},
+        {{"id", 5}, {"name", "Crate"}, {"gid", 1}, {"x", 32}, {"y", 64}, {"width", 16}, {"height", 16}},
+        {{"id", 6}, {"name", "Turned"}, {"x", 0}, {"y", 0}, {"width", 32}, {"height", 16}, {"rotation", 90}}};
+    const Json out = convert(map({objectLayer("Objects", objects)}));
+    const Json& e = out["children"][0]["children"];
+    ASSERT_EQ(e.size(), 6u);
+    EXPECT_EQ(e[0]["template"], "Door");
+    EXPECT_EQ(e[0]["position"], Json({2.0, 2.5, 0}));  // centre (32, 24) px; map is 64 px high
+    EXPECT_EQ(e[0]["rect"], Json({2.0, 1.0}));
+    EXPECT_EQ(e[1]["template"], "Hero");
+    EXPECT_EQ(e[1]["position"], Json({0.5, 0.5, 0}));
+    EXPECT_FALSE(e[1].contains("rect"));
+    EXPECT_FALSE(e[2].contains("template"));
+    EXPECT_EQ(e[2]["position"], Json({1.0, 2.0, 0}));
+    EXPECT_EQ(e[2]["children"], Json({{{"name", "Point 0"}, {"position", {0.0, -0.0, 0}}},
+                                      {{"name", "Point 1"}, {"position", {2.0, 1.0, 0}}}}));
+    EXPECT_EQ(e[3]["position"], Json({1.0, 3.0, 0}));
+    EXPECT_EQ(e[3]["radius"], 1.0);
+    EXPECT_EQ(e[4]["position"], Json({2.0, 0.0, 0}));  // tile objects are anchored bottom-left
+    EXPECT_FALSE(e[4].contains("rect"));
+    // Turned 90 degrees clockwise about its top-left corner: its centre is at (-8, 16) px.
+    EXPECT_NEAR(e[5]["position"][0].get<double>(), -0.5, 1e-9);
+    EXPECT_NEAR(e[5]["position"][1].get<double>(), 3.0, 1e-9);
+    EXPECT_EQ(e[5]["rotation"], Json({0, 0, -90.0}));
+}
+
+TEST_F(TiledMapConverterTest, PropertiesSetFieldsKeysAndReferences) {
+    write("sounds/hit.wav", "wav");
+    const Json objects = {
+        {{"id", 7}, {"name", "Enemy"}, {"type", "Walker"}, {"x", 0}, {"y", 0},
+         {"properties", {property("tag", "string", "Enemy"), property("layer", "string", "Enemies"),
+                         property("active", "bool", false), property("Walker.speed", "float", 2.5),
+                         property("Walker.lives", "int", 3), property("Walker.tint", "color", "#ff00ff00"),
+                         property("Walker.hit", "file", "../sounds/hit.wav"), property("Walker.next", "object", 8),
+                         property("Walker.none", "object", 0)}}},
+        {{"id", 8}, {"name", "Enemy"}, {"x", 0}, {"y", 0}},
+        {{"id", 9}, {"type", "Coin"}, {"x", 0}, {"y", 0}},
+        {{"id", 10}, {"x", 0}, {"y", 0}, {"properties", {property("Follow.target", "object", 1)}}}};
+    Json group = {{"type", "group"}, {"name", "World"}, {"layers", {objectLayer("Platforms", {{{"id", 1}, {"name", "Lift"}, {"x", 0}, {"y", 0}}})}}};
+    const Json out = convert(map({objectLayer("Objects", objects), group},
+                                 {property("LevelMapType.world", "int", 2), property("pixelsPerUnit", "float", 8)}));
+    EXPECT_EQ(out["set"], Json({{"LevelMapType.world", 2}}));
+
+    const Json& e = out["children"][0]["children"];
+    EXPECT_EQ(e[0]["name"], "Enemy 7");  // names made unique so reference paths are too
+    EXPECT_EQ(e[1]["name"], "Enemy 8");
+    EXPECT_EQ(e[2]["name"], "Coin 9");
+    EXPECT_EQ(e[3]["name"], "Object 10");
+    EXPECT_EQ(e[0]["tag"], "Enemy");
+    EXPECT_EQ(e[0]["layer"], "Enemies");
+    EXPECT_EQ(e[0]["active"], false);
+    EXPECT_EQ(e[0]["set"], Json({{"Walker.speed", 2.5}, {"Walker.lives", 3}, {"Walker.tint", "#ff00ff00"},
+                                 {"Walker.hit", "sounds/hit.wav"}, {"Walker.next", "Objects/Enemy 8"}}));
+    EXPECT_EQ(e[3]["set"]["Follow.target"], "World/Platforms/Lift");
+    EXPECT_EQ(out["children"][1]["name"], "World");
+    EXPECT_EQ(out["children"][1]["children"][0]["children"][0]["name"], "Lift");
+    EXPECT_EQ(out["children"][0]["children"][0]["position"], Json({0.0, 8.0, 0}));  // 64 px at 8 px per unit
+}
+
+TEST_F(TiledMapConverterTest, ObjectTemplatesLieUnderTheInstance) {
+    writeJson("levels/coin.tj", Json{{"type", "template"},
+                                 {"object", {{"name", "Coin"}, {"type", "Coin"}, {"width", 16}, {"height", 16},
+                                             {"properties", {property("Coin.value", "int", 1), property("tag", "string", "Coin")}}}}});
+    const Json objects = {{{"id", 1}, {"template", "coin.tj"}, {"x", 16}, {"y", 16},
+                           {"properties", {property("Coin.value", "int", 5)}}}};
+    const Json out = convert(map({objectLayer("Objects", objects)}));
+    const Json& coin = out["children"][0]["children"][0];
+    EXPECT_EQ(coin["name"], "Coin");
+    EXPECT_EQ(coin["template"], "Coin");
+    EXPECT_EQ(coin["position"], Json({1.5, 2.5, 0}));
+    EXPECT_EQ(coin["tag"], "Coin");
+    EXPECT_EQ(coin["set"], Json({{"Coin.value", 5}}));
+}
+
+TEST_F(TiledMapConverterTest, BadInputIsAnErrorNamingFileAndPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> change;
+        const char* place;
+    };
+    const Json coin = {{"id", 12}, {"name", "Coin"}, {"x", 0}, {"y", 0}};
+    const auto withObject = [&](Json o) { return [o](Json& m) { m["layers"] = {objectLayer("Objects", {o})}; }; };
+    const auto withProperty = [&](Json p) {
+        Json o = coin;
+        o["properties"] = {std::move(p)};
+        return withObject(o);
+    };
+    const std::vector<Case> cases = {
+        {"not a map", [](Json& m) { m["type"] = "tileset"; }, "not a Tiled map"},
+        {"not orthogonal", [](Json& m) { m["orientation"] = "isometric"; }, "only orthogonal"},
+        {"infinite", [](Json& m) { m["infinite"] = true; }, "infinite maps"},
+        {"chunks", [](Json& m) { m["layers"] = {{{"type", "tilelayer"}, {"name", "G"}, {"chunks", Json::array()}}}; }, "layer \"G\": infinite"},
+        {"wrong type", [](Json& m) { m["width"] = "six"; }, "\"width\": expected an int"},
+        {"missing tileset file", [](Json& m) { m["tilesets"].push_back({{"firstgid", 9}, {"source", "gone.tsj"}}); }, "tileset 1: no tileset file"},
+        {"missing image", [](Json& m) { m["tilesets"][0]["image"] = "../tiles/gone.png"; }, "tileset 0 \"ground\": image: no file"},
+        {"image outside assets", [](Json& m) { m["tilesets"][0]["image"] = "../../outside.png"; }, "outside the assets folder"},
+        {"bad slope points", [](Json& m) { m["tilesets"][0]["tiles"][2]["properties"][1]["value"] = "0,0 1"; }, "tile 2: property \"points\""},
+        {"gid out of range", [](Json& m) { m["layers"] = {tileLayer("Ground", 2, 1, {1, 99 | kFlipH})}; }, "layer \"Ground\": tile (1, 0): tile gid 99 is in no tileset"},
+        {"short data", [](Json& m) { m["layers"] = {tileLayer("Ground", 2, 2, {1})}; }, "layer \"Ground\": \"data\" has 1 tiles"},
+        {"missing object template", withObject({{"id", 3}, {"template", "gone.tj"}}), "layer \"Objects\": no object template"},
+        {"missing referenced object", withProperty(property("Coin.next", "object", 44)), "layer \"Objects\" object 12 \"Coin\": property \"Coin.next\": no object with id 44"},
+        {"property without a type name", withProperty(property("value", "int", 1)), "object 12 \"Coin\": property \"value\": expected \"Type.field\""},
+        {"property of the wrong type", withProperty(property("Coin.value", "int", "ten")), "property \"Coin.value\": expected an int"},
+        {"unsupported property type", withProperty(property("Coin.kind", "class", Json::object())), "unsupported property type \"class\""},
+        {"bad colour", withProperty(property("Coin.tint", "color", "red")), "property \"Coin.tint\": expected a colour"},
+        {"tag not a string", withProperty(property("tag", "int", 3)), "property \"tag\": expected a string"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json m = map(Json::array());
+        c.change(m);
+        writeJson("levels/bad.tmj", m);
+        error("levels/bad.tmj", c.place);
+    }
+}
+
+TEST_F(TiledMapConverterTest, BrokenFilesAreErrorsWithTheByteOffset) {
+    const std::string text = map({tileLayer("Ground", 6, 4, std::vector<uint32_t>(24, 1))}).dump();
+    write("levels/truncated.tmj", text.substr(0, text.size() / 2));
+    EXPECT_NE(error("levels/truncated.tmj", "broken JSON").find("byte"), std::string::npos);
+    write("levels/tiles.tsj", "{\"image\": ");
+    Json m = map(Json::array());
+    m["tilesets"] = {{{"firstgid", 1}, {"source", "tiles.tsj"}}};
+    writeJson("levels/a.tmj", m);
+    error("levels/tiles.tsj", "broken JSON");  // the error names the tileset's file
+    write("levels/coin.tj", "[1, 2");
+    m = map({objectLayer("Objects", {{{"id", 1}, {"template", "coin.tj"}}})});
+    writeJson("levels/b.tmj", m);
+    error("levels/coin.tj", "broken JSON");
+    error("levels/none.tmj", "cannot read the file");
+}
+
+// Every value of a real map replaced by one of another JSON type: a load error or a map, never a crash.
+TEST_F(TiledMapConverterTest, AnyValueOfTheWrongTypeIsALoadError) {
+    const fs::path fixture = fs::path(__FILE__).parent_path() / "assets/levels";
+    fs::create_directories(root_ / "levels");
+    for (const char* name : {"ground.tsj", "coin.tj"}) fs::copy_file(fixture / name, root_ / "levels" / name);
+    std::ifstream in(fixture / "level.tmj");
+    const Json original = Json::parse(in);
+    const std::vector<Json> wrong = {nullptr, "x", -1, 1.5, true, Json::array(), Json::object()};
+    const Json leaves = original.flatten();
+    for (const auto& [pointer, value] : leaves.items())
+        for (const Json& replacement : wrong) {
+            Json m = original;
+            m[Json::json_pointer(pointer)] = replacement;
+            try {
+                convert(m);
+            } catch (const rt::LoadError&) {
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << pointer << " = " << replacement.dump() << ": " << e.what();
+            }
+        }
+}
+
+// assets/levels/level.tmj is as Tiled 1.8.2 saved it (external tileset, an object template).
+TEST(TiledMapConverter, ConvertsAMapAsTiledSavesIt) {
+    const std::string previousRoot = rt::Assets::root();
+    const fs::path assets = fs::path(__FILE__).parent_path() / "assets";
+    rt::Assets::setRoot(assets.string());
+    const Json out = rt::TiledMapConverter::convert((assets / "levels/level.tmj").string());
+    rt::Assets::setRoot(previousRoot);
+
+    EXPECT_EQ(out["name"], "level");
+    EXPECT_EQ(out["set"], Json({{"LevelMapType.world", 1}}));
+    const Json& ground = out["children"][0];
+    EXPECT_EQ(ground["behaviours"][0]["tilesets"][0]["image"], "tiles/ground.png");
+    ASSERT_EQ(ground["children"].size(), 2u);
+    EXPECT_EQ(ground["children"][0]["behaviours"].size(), 2u);  // the bottom row and one slope
+    EXPECT_EQ(ground["children"][1]["behaviours"].size(), 1u);  // two Through tiles side by side
+    const Json& objects = out["children"][1]["children"];
+    EXPECT_EQ(objects[0]["name"], "Coin");
+    EXPECT_EQ(objects[0]["set"], Json({{"Coin.value", 1}}));
+    EXPECT_EQ(objects[0]["rect"], Json({1.0, 1.0}));
+    EXPECT_EQ(objects[1]["set"], Json({{"Hero.target", "Objects/Path"}}));
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+"""The hero: a 48x48 frame (1.5 x 1.5 units), feet on the bottom row, facing right. Each frame is
+a pose of a small skeleton; limbs are drawn as thick lines and the head, torso, boots and gun come
+from hero.txt. Angles are degrees from straight down, positive towards the facing side."""
+import math
+import os
+
+from assetgen.canvas import Canvas
+from assetgen.grids import load
+from assetgen.sheet import Sheet
+
+SIZE = 48
+HIP = (23, 28)
+THIGH = SHIN = 8
+UPPER_ARM = FOREARM = 5
+
+
+def pose(front_leg=(8, 0), back_leg=(-8, 0), front_arm=(30, 90), back_arm=(-10, 20),
+         bob=0, lean=0, head="head", gun_dx=0, gun=True, grounded=True, arm_over=False):
+    """arm_over draws the back arm over the body, for the throw."""
+    return dict(front_leg=front_leg, back_leg=back_leg, front_arm=front_arm, back_arm=back_arm,
+                bob=bob, lean=lean, head=head, gun_dx=gun_dx, gun=gun, grounded=grounded,
+                arm_over=arm_over)
+
+
+RUN_LEGS = [(35, 10), (15, -20), (-10, -35), (-30, -75), (5, -65), (40, -15)]
+RUN_BOB = [1, 0, -1, 1, 0, -1]
+
+CLIPS = {
+    "idle": (6, True, [pose(bob=b) for b in (0, 0, 1, 1)]),
+    "run": (12, True, [pose(front_leg=RUN_LEGS[i], back_leg=RUN_LEGS[(i + 3) % 6], bob=RUN_BOB[i],
+                            front_arm=(45, 90), back_arm=(-RUN_LEGS[i][0], 30 - RUN_LEGS[i][0]))
+                       for i in range(6)]),
+    "jump": (10, True, [pose(front_leg=(75, 15), back_leg=(-15, -50), front_arm=(60, 95),
+                             back_arm=(-140 - 10 * i, -165), grounded=False) for i in range(2)]),
+    "fall": (10, True, [pose(front_leg=(25, 35), back_leg=(-15, 5 + 5 * i), front_arm=(50, 90),
+                             back_arm=(-150 + 15 * i, -175 + 10 * i), grounded=False)
+                        for i in range(2)]),
+    "hurt": (10, False, [pose(front_leg=(20, 35), back_leg=(-25, -10), front_arm=(100, 125),
+                              back_arm=(-150, -170), lean=-2 - i, head="head_hurt")
+                         for i in range(2)]),
+    "shoot": (15, False, [pose(front_arm=(90, 90), back_arm=(70, 95), gun_dx=dx)
+                          for dx in (-2, -1, 0)]),
+    "throw": (12, False, [pose(front_arm=(25, 60), back_arm=arm, front_leg=leg, back_leg=(-15, 0),
+                               arm_over=True)
+                          for arm, leg in (((-100, -135), (5, 0)), ((-165, 165), (15, 0)),
+                                           ((115, 95), (25, 5)), ((65, 45), (25, 5)))]),
+    "crouch": (1, True, [pose(front_leg=(80, -5), back_leg=(40, -75), front_arm=(75, 90),
+                              back_arm=(50, 90))]),
+    "win": (6, True, [pose(head="head_happy"),
+                      pose(front_leg=(30, -20), back_leg=(-10, -40), front_arm=(50, 110),
+                           head="head_happy", grounded=False)]),
+}
+TUCK = pose(front_leg=(110, -20), back_leg=(95, -30), front_arm=(60, 90), back_arm=(40, 80),
+            grounded=False)
+
+
+def sheets(palette, art_dir):
+    parts = load(os.path.join(art_dir, "hero.txt"), palette)
+    sheet = Sheet("hero", palette)
+    for name, (fps, loop, poses) in CLIPS.items():
+        sheet.clip(name, [draw(parts, p) for p in poses], fps, loop)
+    lying = draw(parts, pose(front_leg=(0, 0), back_leg=(0, 0), front_arm=(10, 20),
+                             back_arm=(-10, -10), head="head_dead", gun=False, grounded=False))
+    sheet.frame("dead_1", to_floor(lying.rotated_ccw()))
+    sheet.clip_of("dead", ["hurt_0", "dead_1"], 4, False)
+    tuck = draw(parts, TUCK)
+    sheet.clip("double_jump", [tuck, tuck.rotated_cw(), tuck.rotated_cw().rotated_cw(),
+                               tuck.rotated_ccw()], 16, False)
+    sheet.clip("lie", [lying_down(parts)], 1, True)
+    return [sheet]
+
+
+def lying_down(parts):
+    """On the belly, head up, gun forward along the ground: the body is the standing torso and
+    legs turned a quarter, the head and gun arm stay upright."""
+    hip = (15, 42)
+    legs = [_leg(parts, (-90, -90), hip, cloth) for cloth in ("B", "b")]
+    torso = Canvas(SIZE, SIZE)
+    torso.blit(parts["torso"], 0, 0)
+    torso = torso.rotated_cw().shifted(hip[0] - (SIZE - 12), hip[1] - 6)
+    head = Canvas(SIZE, SIZE)
+    head.blit(parts["head"], hip[0] + 10, hip[1] - 12)
+    arm = _gun_arm(parts, pose(front_arm=(75, 90)), (hip[0] + 12, hip[1] + 1))
+    out = Canvas(SIZE, SIZE)
+    for layer in legs + [torso, head, arm]:
+        out.paste(layer.outlined())
+    return to_floor(out)
+
+
+def draw(parts, p):
+    # bob moves the upper body against the legs (breathing, the run's bounce)
+    leg_hip = (HIP[0] + p["lean"], HIP[1])
+    hip = (leg_hip[0], leg_hip[1] + p["bob"])
+    shoulder = (hip[0] + p["lean"] // 2, hip[1] - 9)
+    back_arm = _arm(p["back_arm"], shoulder, "R", "S")
+    layers = [
+        _leg(parts, p["back_leg"], leg_hip, "B"),
+        _torso(parts, hip),
+        _leg(parts, p["front_leg"], leg_hip, "b"),
+        _head(parts, p["head"], hip),
+        _gun_arm(parts, p, shoulder),
+    ]
+    layers.insert(len(layers) if p["arm_over"] else 0, back_arm)
+    out = Canvas(SIZE, SIZE)
+    for layer in layers:
+        out.paste(layer.outlined())
+    return to_floor(out) if p["grounded"] else out
+
+
+def to_floor(canvas):
+    """Moves the drawing down so its lowest outline pixel touches the frame's bottom row."""
+    bottom = canvas.bounds()[3]
+    return canvas.shifted(0, SIZE - 1 - bottom)
+
+
+def _joint(start, angle, length):
+    a = math.radians(angle)
+    return start[0] + length * math.sin(a), start[1] + length * math.cos(a)
+
+
+def _leg(parts, angles, hip, cloth):
+    c = Canvas(SIZE, SIZE)
+    knee = _joint(hip, angles[0], THIGH)
+    ankle = _joint(knee, angles[1], SHIN)
+    c.capsule(hip[0] + 0.5, hip[1], knee[0] + 0.5, knee[1], 2.6, cloth)
+    c.capsule(knee[0] + 0.5, knee[1], ankle[0] + 0.5, ankle[1], 2.4, cloth)
+    if abs(angles[1]) < 60:
+        c.blit(parts["boot"], round(ankle[0]) - 2, round(ankle[1]) - 1)
+    else:  # a leg stretched back: the sole faces backwards
+        boot = Canvas(7, 7)
+        boot.blit(parts["boot"], 0, 0)
+        c.paste(boot.rotated_cw(), round(ankle[0]) - 2, round(ankle[1]) - 3)
+    return c
+
+
+def _torso(parts, hip):
+    c = Canvas(SIZE, SIZE)
+    c.blit(parts["torso"], hip[0] - 5, hip[1] - 11)
+    return c
+
+
+def _head(parts, name, hip):
+    c = Canvas(SIZE, SIZE)
+    c.blit(parts[name], hip[0] - 7, hip[1] - 11 - 13)
+    return c
+
+
+def _arm(angles, shoulder, sleeve, skin):
+    c = Canvas(SIZE, SIZE)
+    elbow = _joint(shoulder, angles[0], UPPER_ARM)
+    hand = _joint(elbow, angles[1], FOREARM)
+    c.capsule(shoulder[0] + 0.5, shoulder[1], elbow[0] + 0.5, elbow[1], 2.2, sleeve)
+    c.capsule(elbow[0] + 0.5, elbow[1], hand[0] + 0.5, hand[1], 1.6, skin)
+    c.ellipse(hand[0] + 0.5, hand[1], 2.0, 2.0, skin)
+    return c
+
+
+def _gun_arm(parts, p, shoulder):
+    arm = _arm(p["front_arm"], shoulder, "r", "s")
+    if not p["gun"]:
+        return arm
+    elbow = _joint(shoulder, p["front_arm"][0], UPPER_ARM)
+    hand = _joint(elbow, p["front_arm"][1], FOREARM)
+    c = Canvas(SIZE, SIZE)
+    c.blit(parts["gun"], round(hand[0]) - 3 + p["gun_dx"], round(hand[1]) - 3)
+    c.paste(arm.outlined())
+    return c

@@ -1,0 +1,51 @@
+"""Pickups: a spinning coin, a beating heart, an ammo box and a key, pivoted at their centres."""
+import math
+import os
+
+from assetgen.canvas import Canvas
+from assetgen.grids import load
+from assetgen.sheet import Sheet
+
+CENTRE = (0.5, 0.5)
+
+
+def sheets(palette, art_dir):
+    grids = load(os.path.join(art_dir, "items.txt"), palette)
+    sheet = Sheet("items", palette)
+    sheet.clip("coin", [coin(angle) for angle in range(0, 180, 30)], 10, True, CENTRE)
+    sheet.clip("heart", [heart(size) for size in (1.0, 1.0, 1.15, 1.05)], 6, True, CENTRE)
+    for name in ("ammo_box", "key"):
+        sheet.frame(name, framed(grids[name]), CENTRE)
+    return [sheet]
+
+
+def framed(grid, margin=2):
+    c = Canvas(len(grid[0]) + 2 * margin, len(grid) + 2 * margin)
+    c.blit(grid, margin, margin)
+    return c.outlined()
+
+
+def coin(angle):
+    """A coin turned by angle degrees about its vertical axis; 90 is edge-on."""
+    c = Canvas(20, 20)
+    width = abs(math.cos(math.radians(angle)))
+    rx = max(1.0, 8 * width)
+    c.ellipse(10, 10, rx, 8, "Y")
+    if rx > 2.5:
+        c.ellipse(10, 10, rx - 1.5, 6.5, "y")
+        c.capsule(10 - rx * 0.35, 6, 10 - rx * 0.35, 9, 0.7 * width + 0.3, "e")
+        if rx > 5:
+            c.rect(10, 6, 1, 8, "Y")
+    return c.outlined()
+
+
+def heart(size):
+    c = Canvas(22, 20)
+    r = 4.2 * size
+    cx, cy = 11, 8
+    c.ellipse(cx - r + 0.5, cy, r, r, "r")
+    c.ellipse(cx + r - 0.5, cy, r, r, "r")
+    c.polygon([(cx - 2 * r + 0.6, cy + 1), (cx + 2 * r - 0.6, cy + 1), (cx, cy + 2.3 * r)], "r")
+    c.polygon([(cx + 1, cy + 2.1 * r), (cx + 2 * r - 0.6, cy + 1), (cx + 2 * r - 1.5, cy + 2)], "R")
+    c.ellipse(cx - r, cy - 1, 1.4, 1.6, "w")
+    return c.outlined()

@@ -1,0 +1,1 @@
+"""Sound sources: effect recipes and music scores."""

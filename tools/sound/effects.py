@@ -1,0 +1,74 @@
+"""Sound effects as recipes: each is a list of layers, a layer being one synth voice (see
+assetgen.synth.voice) that starts `at` seconds in. 44.1 kHz mono."""
+from assetgen.synth import mix_into, note_frequency as n, voice
+
+RATE = 44100
+
+
+def arpeggio(notes, step, length, **kw):
+    """Layers playing notes one after another, `step` seconds apart."""
+    return [dict(at=i * step, length=length, freq=n(note), **kw) for i, note in enumerate(notes)]
+
+
+EFFECTS = {
+    "jump": [dict(length=0.16, wave_kind="square", duty=0.25, freq=260, freq_end=620, volume=0.35,
+                  decay=1.5)],
+    "land": [dict(length=0.09, wave_kind="noise", freq=1800, freq_end=500, volume=0.5, decay=2,
+                  lowpass=0.3),
+             dict(length=0.07, wave_kind="triangle", freq=140, freq_end=70, volume=0.5, decay=1.5)],
+    "coin": arpeggio(["B5", "E6"], 0.06, 0.22, wave_kind="square", duty=0.5, volume=0.28, decay=1.6),
+    "hurt": [dict(length=0.28, wave_kind="square", duty=0.5, freq=520, freq_end=130, volume=0.32,
+                  decay=1.2, vibrato=(28, 1.5)),
+             dict(length=0.12, wave_kind="noise", freq=6000, volume=0.25, decay=2)],
+    "shoot": [dict(length=0.12, wave_kind="square", duty=0.3, freq=900, freq_end=140, volume=0.28,
+                   decay=2),
+              dict(length=0.09, wave_kind="noise", freq=9000, freq_end=2000, volume=0.35, decay=2.5,
+                   lowpass=0.6)],
+    "click": [dict(length=0.05, wave_kind="square", duty=0.5, freq=1400, freq_end=900, volume=0.25,
+                   decay=3)],
+    "purchase": arpeggio(["C6", "E6", "G6", "C7"], 0.05, 0.16, wave_kind="square", duty=0.25,
+                         volume=0.24, decay=1.3)
+    + [dict(at=0.0, length=0.4, wave_kind="triangle", freq=n("C5"), volume=0.25, decay=1)],
+    "upgrade": arpeggio(["G4", "C5", "E5", "G5", "C6", "E6"], 0.06, 0.2, wave_kind="square",
+                        duty=0.5, volume=0.2, decay=1.2, vibrato=(6, 0.2))
+    + [dict(at=0.3, length=0.3, wave_kind="triangle", freq=n("C6"), volume=0.3, decay=1)],
+    "not_enough_coins": arpeggio(["E3", "C3"], 0.12, 0.14, wave_kind="square", duty=0.5,
+                                 volume=0.28, decay=0.6),
+    "swap_gun": [dict(length=0.05, wave_kind="noise", freq=4000, volume=0.35, decay=3),
+                 dict(at=0.07, length=0.08, wave_kind="square", duty=0.25, freq=700, freq_end=1100,
+                      volume=0.22, decay=2),
+                 dict(at=0.12, length=0.05, wave_kind="noise", freq=8000, volume=0.3, decay=3)],
+    "explosion": [dict(length=0.6, wave_kind="noise", freq=2200, freq_end=300, volume=0.55, decay=1.8,
+                       lowpass=0.25),
+                  dict(length=0.35, wave_kind="triangle", freq=90, freq_end=35, volume=0.4,
+                       decay=1.5)],
+    "reload": [dict(length=0.04, wave_kind="noise", freq=5000, volume=0.35, decay=3),
+               dict(at=0.14, length=0.06, wave_kind="noise", freq=3000, volume=0.4, decay=2.5,
+                    lowpass=0.5),
+               dict(at=0.14, length=0.05, wave_kind="square", freq=480, freq_end=620, volume=0.15,
+                    decay=2)],
+    "empty_gun": [dict(length=0.05, wave_kind="square", duty=0.5, freq=320, freq_end=260,
+                       volume=0.3, decay=3),
+                  dict(length=0.025, wave_kind="noise", freq=7000, volume=0.2, decay=3)],
+    "throw": [dict(length=0.22, wave_kind="noise", freq=1200, freq_end=5000, volume=0.3, decay=0.8,
+                   lowpass=0.35, attack=0.08)],
+    "checkpoint": arpeggio(["E5", "G5", "B5", "E6"], 0.07, 0.3, wave_kind="triangle", volume=0.4,
+                           decay=1.2)
+    + arpeggio(["E6", "G6", "B6", "E7"], 0.07, 0.12, wave_kind="square", duty=0.125, volume=0.08,
+               decay=2),
+    "death": [dict(length=0.6, wave_kind="square", duty=0.5, freq=660, freq_end=80, volume=0.3,
+                   decay=0.8, vibrato=(10, 0.8))],
+    "enemy_hit": [dict(length=0.08, wave_kind="noise", freq=5000, volume=0.35, decay=2.5),
+                  dict(length=0.1, wave_kind="square", duty=0.5, freq=400, freq_end=180,
+                       volume=0.25, decay=2)],
+}
+
+
+def render(layers):
+    length = max(layer.get("at", 0.0) + layer["length"] for layer in layers)
+    out = [0.0] * int(length * RATE + 0.5)
+    for index, layer in enumerate(layers):
+        settings = {k: v for k, v in layer.items() if k != "at"}
+        settings.setdefault("seed", index + 1)
+        mix_into(out, voice(RATE, **settings), int(layer.get("at", 0.0) * RATE))
+    return out
