@@ -26,13 +26,12 @@ endfunction()
 # platformer_test(name SOURCES ... DEPS ...): one GoogleTest executable registered with CTest.
 function(platformer_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE project_options ${ARG_DEPS} GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE PLATFORMER_ASSETS_DIR="${PLATFORMER_ASSETS_DIR}"
     PLATFORMER_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PLATFORMER_ASSETS=${PLATFORMER_ASSETS_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # platformer_bench(name SOURCES ... DEPS ...): one Google Benchmark executable.

@@ -45,8 +45,11 @@ template <class P> P fromValue(const Value& v) {
         return D{};
     } else if constexpr (std::is_same_v<D, Value>) {
         return v;
+    } else if constexpr (std::is_same_v<D, std::string_view>) {
+        if (auto* s = std::get_if<std::string>(&v)) return std::string_view(*s);
+        return {};
     }
-    if constexpr (!std::is_enum_v<D> && !std::is_same_v<D, Value>) {
+    if constexpr (!std::is_enum_v<D> && !std::is_same_v<D, Value> && !std::is_same_v<D, std::string_view>) {
         if (auto* x = std::get_if<D>(&v)) return *x;
         return D{};
     }
