@@ -1,0 +1,60 @@
+#include "runtime/physics/ColliderGrid.h"
+
+#include <algorithm>
+
+namespace rt {
+
+void ColliderGrid::nextStamp() {
+    if (++stamp_ == 0) {  // wrapped: old stamps could match again
+        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        stamp_ = 1;
+    }
+}
+
+void ColliderGrid::insert(uint32_t id, const b2AABB& box) {
+    if (id >= stamps_.size()) stamps_.resize(id + 1, 0);
+    const Range r = range(box);
+    if (r.cells() > kMaxCellsPerProxy) {
+        oversized_.push_back(id);
+        return;
+    }
+    // The extent covers whole cells, so a proxy moving within its cells stays inside it.
+    const b2AABB cells{{static_cast<float>(r.x0) * cellSize_, static_cast<float>(r.y0) * cellSize_},
+                       {static_cast<float>(r.x1 + 1) * cellSize_, static_cast<float>(r.y1 + 1) * cellSize_}};
+    if (empty_) {
+        extent_ = cells;
+        empty_ = false;
+    } else {
+        extent_.Combine(cells);
+    }
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int y = r.y0; y <= r.y1; ++y) cells_[key(x, y)].push_back(id);
+}
+
+void ColliderGrid::remove(uint32_t id, const b2AABB& box) {
+    const Range r = range(box);
+    if (r.cells() > kMaxCellsPerProxy) {
+        std::erase(oversized_, id);
+        return;
+    }
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int y = r.y0; y <= r.y1; ++y) {
+            auto it = cells_.find(key(x, y));
+            if (it == cells_.end()) continue;
+            auto& ids = it->second;
+            auto at = std::find(ids.begin(), ids.end(), id);
+            if (at != ids.end()) {
+                *at = ids.back();
+                ids.pop_back();
+            }
+        }
+}
+
+void ColliderGrid::move(uint32_t id, const b2AABB& from, const b2AABB& to) {
+    const Range a = range(from), b = range(to);
+    if (a == b) return;
+    remove(id, from);
+    insert(id, to);
+}
+
+}  // namespace rt
