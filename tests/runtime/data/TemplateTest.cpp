@@ -140,6 +140,17 @@ TEST_F(TemplateTest, NestedTemplatesWithOverridesAndAddedParts) {
     EXPECT_EQ(boss->get<Mover>()->target.get(), boss->findChild("Eye"));
 }
 
+TEST_F(TemplateTest, InstantiatesUnderAParentAtAWorldPosition) {
+    auto& parent = world.create("parent");
+    parent.setPosition(rt::Vec3{10, 0, 0});
+    tmpl = rt::Template::fromJson("inline", rt::Json::parse(R"({"name": "Shot", "behaviours": [{"type": "Mover"}]})"));
+    rt::InstantiateResult r = rt::instantiate(world, *tmpl, &parent, rt::Vec3{12, 1, 0});
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(r.root->parent(), &parent);
+    EXPECT_EQ(r.root->localPosition(), (rt::Vec3{2, 1, 0}));
+    EXPECT_EQ(parent.findChild("Shot"), r.root);
+}
+
 TEST_F(TemplateTest, BadDataIsALoadErrorNamingFileAndPathAndBuildsNothing) {
     write("templates/Broken.json", R"({"name": "Broken", "behaviours": [)");
     write("templates/Loop.json", R"({"template": "Loop"})");
