@@ -1,8 +1,12 @@
 #include "app/Program.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "app/GameSetup.h"
+#include "runtime/audio/Audio.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
@@ -10,13 +14,21 @@
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/LayerFile.h"
 #include "runtime/data/SceneManager.h"
+#include "runtime/input/Input.h"
+#include "runtime/physics/Physics.h"
+#include "runtime/render/FramePacer.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Window.h"
 #include "runtime/store/DataFolder.h"
 #include "runtime/store/PrefsStore.h"
+#include "runtime/ui/UiRenderer.h"
 
 namespace app {
 namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kLevelScene = "Level 1";  // where a map given by file is played
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr SDL_Scancode kDebugPhysicsKey = SDL_SCANCODE_F3;
 }  // namespace
 
 Program::Program(Options options) : options_(std::move(options)) {}
@@ -31,19 +43,22 @@ int Program::run() {
         std::fprintf(stderr, "platformer: %s\n", error.c_str());
         return 1;
     }
-    return runHeadless();
+    return options_.headless ? runHeadless() : runWindow();
 }
 
 bool Program::setUp(std::string& error) {
-    world_ = std::make_unique<rt::World>(options_.seed);
+    if (!options_.headless) {
+        window_ = std::make_unique<rt::Window>();
+        error = window_->open("platformer", kWidth, kHeight);
+        if (!error.empty()) return false;
+    }
     if (!options_.saveDir.empty()) rt::DataFolder::setOverride(options_.saveDir);
     rt::PrefsStore::open(rt::DataFolder::path());
+    rt::Log::openFile((rt::DataFolder::path() / "platformer.log").string());
     if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) return false;
     registerAllBehaviours();
-    scenes_ = &world_->addSystem(std::make_unique<rt::SceneManager>());
-    if (!scenes_->loadList(&error)) return false;
-    // Scene loads are flush points of the saved progress.
-    scenes_->setOnLoaded([](const std::string&) { rt::PrefsStore::instance().save(); });
+    world_ = std::make_unique<rt::World>(options_.seed);
+    if (!addSystems(error)) return false;
     if (!options_.trace.empty()) {
         if (!trace_.open(options_.trace, error)) return false;
         if (!trace_.setWatch(options_.watch, error)) return false;
@@ -52,6 +67,36 @@ bool Program::setUp(std::string& error) {
         error = "--watch needs --trace";
         return false;
     }
+    std::sort(options_.screenshots.begin(), options_.screenshots.end(),
+              [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool Program::addSystems(std::string& error) {
+    // Order matters: input first in the frame, scene switches last.
+    input_ = &world_->addSystem(std::make_unique<rt::Input>());
+    if (!options_.input.empty()) {
+        std::optional<rt::InputScript> script = rt::InputScript::load(options_.input, error);
+        if (!script) return false;
+        input_->play(std::move(*script));
+    }
+    if (!options_.record.empty() && !input_->record(options_.record, options_.seed, error)) return false;
+    physics_ = &world_->addSystem(std::make_unique<rt::Physics>());
+    if (!physics_->loadLayerMatrix(rt::Assets::path("layers.json"), error)) return false;
+    physics_->setDebugDraw(options_.debugPhysics);
+    world_->addSystem(rt::Audio::create(options_.headless));
+    std::unique_ptr<rt::Renderer> renderer;
+    if (window_) renderer = rt::Renderer::forWindow(window_->sdl(), error);
+    else if (!options_.screenshots.empty()) renderer = rt::Renderer::offscreen(kWidth, kHeight, error);
+    if (!error.empty()) return false;
+    if (renderer) {
+        renderer_ = &world_->addSystem(std::move(renderer));
+        rt::UiRenderer::attach(*renderer_);
+    }
+    scenes_ = &world_->addSystem(std::make_unique<rt::SceneManager>());
+    if (!scenes_->loadList(&error)) return false;
+    // Scene loads are flush points of the saved progress.
+    scenes_->setOnLoaded([](const std::string&) { rt::PrefsStore::instance().save(); });
     return true;
 }
 
@@ -77,8 +122,25 @@ bool Program::playMap(std::string& error) {
     return static_cast<bool>(r);
 }
 
+void Program::beforeFrame() {
+    // Screenshots are taken of the frame about to be drawn.
+    const long long next = world_->time().frameCount + 1;
+    while (renderer_ && nextScreenshot_ < options_.screenshots.size() && options_.screenshots[nextScreenshot_].frame <= next) {
+        if (options_.screenshots[nextScreenshot_].frame == next) renderer_->requestScreenshot(options_.screenshots[nextScreenshot_].file);
+        ++nextScreenshot_;
+    }
+    if (input_->getKeyDown(kDebugPhysicsKey)) physics_->toggleDebugDraw();
+}
+
+void Program::endFrame() {
+    if (renderer_ && physics_->debugDraw()) renderer_->drawDebugLines(physics_->debugLines());
+    rt::PrefsStore::instance().tick(world_->time().unscaledTime);
+    trace_.writeFrame(*world_, scenes_->activeSceneName());
+}
+
 int Program::runHeadless() {
     for (long long frame = 0; frame < options_.frames && !rt::Application::quitRequested(); ++frame) {
+        beforeFrame();
         world_->step(kHeadlessFrameSeconds);
         endFrame();
     }
@@ -86,15 +148,41 @@ int Program::runHeadless() {
     return 0;
 }
 
-void Program::endFrame() {
-    rt::PrefsStore::instance().tick(world_->time().unscaledTime);
-    trace_.writeFrame(*world_, scenes_->activeSceneName());
+int Program::runWindow() {
+    rt::FramePacer pacer;
+    bool wasFocused = true;
+    for (long long frame = 0; !rt::Application::quitRequested() && (options_.frames < 0 || frame < options_.frames); ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) rt::Application::quit();
+            window_->handleEvent(event);
+            input_->handleEvent(event);
+        }
+        const rt::Vec2 size = window_->size();
+        input_->setWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        rt::Application::setScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        const float seconds = pacer.wait(world_->time().targetFrameRate);
+        if (!window_->focused()) {
+            // The game pauses while another window has the keyboard; the pause is a flush point.
+            if (wasFocused) rt::PrefsStore::instance().save();
+            wasFocused = false;
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        wasFocused = true;
+        beforeFrame();
+        world_->step(seconds);
+        endFrame();
+    }
+    shutDown();
+    return 0;
 }
 
 void Program::shutDown() {
     trace_.close();
     world_.reset();
     rt::PrefsStore::close();  // the quit flush point
+    window_.reset();
 }
 
 }  // namespace app

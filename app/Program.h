@@ -8,7 +8,11 @@
 namespace rt {
 class World;
 class SceneManager;
-}
+class Input;
+class Renderer;
+class Physics;
+class Window;
+}  // namespace rt
 
 namespace app {
 
@@ -23,16 +27,24 @@ public:
 
 private:
     bool setUp(std::string& error);
+    bool addSystems(std::string& error);
     bool loadFirstScene(std::string& error);
     bool playMap(std::string& error);
     int runHeadless();
+    int runWindow();
+    void beforeFrame();
     void endFrame();
     void shutDown();
 
     Options options_;
+    std::unique_ptr<rt::Window> window_;
     std::unique_ptr<rt::World> world_;
     rt::SceneManager* scenes_ = nullptr;
+    rt::Input* input_ = nullptr;
+    rt::Renderer* renderer_ = nullptr;
+    rt::Physics* physics_ = nullptr;
     Trace trace_;
+    size_t nextScreenshot_ = 0;
 };
 
 }  // namespace app

@@ -58,6 +58,15 @@ template <> struct FieldCodec<int> {
     static Json write(int v) { return v; }
 };
 
+template <> struct FieldCodec<uint32_t> {
+    static constexpr const char* type = "uint";
+    static void read(const Json& j, uint32_t& v, FieldContext& c) {
+        if (!j.is_number_integer() || j.get<int64_t>() < 0 || j.get<int64_t>() > 0xFFFFFFFFll) c.fail("expected a number from 0 to 4294967295");
+        v = static_cast<uint32_t>(j.get<int64_t>());
+    }
+    static Json write(uint32_t v) { return v; }
+};
+
 template <> struct FieldCodec<float> {
     static constexpr const char* type = "float";
     static void read(const Json& j, float& v, FieldContext& c) {

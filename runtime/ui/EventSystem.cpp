@@ -1,0 +1,149 @@
+#include "runtime/ui/EventSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "runtime/core/Application.h"
+#include "runtime/core/Entity.h"
+#include "runtime/core/World.h"
+#include "runtime/input/Input.h"
+#include "runtime/ui/Selectable.h"
+
+namespace rt {
+
+namespace {
+
+std::vector<EventSystem*>& enabledSystems() {
+    static std::vector<EventSystem*> list;
+    return list;
+}
+
+Vec2 screenSize() { return {static_cast<float>(Application::screenWidth()), static_cast<float>(Application::screenHeight())}; }
+
+}  // namespace
+
+EventSystem* EventSystem::current() { return enabledSystems().empty() ? nullptr : enabledSystems().back(); }
+
+void EventSystem::onEnable() { enabledSystems().push_back(this); }
+
+void EventSystem::onDisable() {
+    auto& list = enabledSystems();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void EventSystem::start() {
+    if (!selected_ && firstSelected) selected_ = firstSelected;
+}
+
+void EventSystem::update() {
+    const Vec2 screen = screenSize();
+    layout_.build(world(), screen);
+    const Input* input = world().system<Input>();
+    if (!input) return;
+    for (const PointerEvent& p : input->pointerEvents())
+        if (p.id >= 0 && p.id < static_cast<int>(pointers_.size())) handlePointer(p, screen);
+    if (sendNavigationEvents) navigate(*input);
+}
+
+template <class Fn> void EventSystem::send(Entity* e, Fn fn) {
+    if (!e) return;
+    // By index: a handler may add behaviours to its entity.
+    for (size_t i = 0; i < e->behaviours().size(); ++i) {
+        Behaviour* b = e->behaviours()[i].get();
+        if (auto* h = dynamic_cast<PointerHandler*>(b); h && b->isActiveAndEnabled()) fn(*h);
+    }
+}
+
+Entity* EventSystem::handlerOf(Entity* hit) {
+    for (Entity* e = hit; e; e = e->parent())
+        for (const auto& b : e->behaviours())
+            if (dynamic_cast<const PointerHandler*>(b.get()) && b->isActiveAndEnabled()) return e;
+    return nullptr;
+}
+
+void EventSystem::handlePointer(const PointerEvent& p, Vec2 screen) {
+    PointerState& s = pointers_[static_cast<size_t>(p.id)];
+    const Vec2 pixel{p.position.x * screen.x / Input::kUiSize.x, p.position.y * screen.y / Input::kUiSize.y};
+    UiPointerEvent e{p.id, p.position, s.pressPosition, p.position - s.position, pixel, s.pressed.get()};
+    s.position = p.position;
+    Entity* target = handlerOf(layout_.hit(pixel));
+
+    if (target != s.hovered.get()) {
+        send(s.hovered.get(), [&](PointerHandler& h) { h.onPointerExit(e); });
+        s.hovered = target;
+        send(target, [&](PointerHandler& h) { h.onPointerEnter(e); });
+    }
+    switch (p.phase) {
+    case PointerPhase::Down:
+        s.pressed = target;
+        s.pressPosition = p.position;
+        e.pressPosition = p.position;
+        e.pressed = target;
+        send(target, [&](PointerHandler& h) { h.onPointerDown(e); });
+        // A press selects what it presses, and clears the selection over empty space.
+        selected_ = selectable(target) ? target : nullptr;
+        break;
+    case PointerPhase::Move:
+        if (Entity* pressed = s.pressed.get()) send(pressed, [&](PointerHandler& h) { h.onDrag(e); });
+        break;
+    case PointerPhase::Up: {
+        Entity* pressed = s.pressed.get();
+        s.pressed = {};
+        send(pressed, [&](PointerHandler& h) { h.onPointerUp(e); });
+        if (pressed && pressed == target) send(pressed, [&](PointerHandler& h) { h.onPointerClick(e); });
+        if (p.id != 0) {  // a lifted finger no longer hovers anything
+            send(s.hovered.get(), [&](PointerHandler& h) { h.onPointerExit(e); });
+            s.hovered = {};
+        }
+        break;
+    }
+    }
+}
+
+void EventSystem::navigate(const Input& input) {
+    const auto pressed = [&](SDL_Scancode key, SDL_GameControllerButton button) { return input.getKeyDown(key) || input.getButtonDown(button); };
+    if (pressed(SDL_SCANCODE_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) move({-1, 0});
+    else if (pressed(SDL_SCANCODE_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) move({1, 0});
+    else if (pressed(SDL_SCANCODE_UP, SDL_CONTROLLER_BUTTON_DPAD_UP)) move({0, 1});
+    else if (pressed(SDL_SCANCODE_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) move({0, -1});
+    if (input.getKeyDown(SDL_SCANCODE_RETURN) || input.getKeyDown(SDL_SCANCODE_KP_ENTER) || input.getButtonDown(SDL_CONTROLLER_BUTTON_A))
+        if (Selectable* s = selectable(selected_.get()); s && s->isInteractable()) s->onSubmit();
+}
+
+Selectable* EventSystem::selectable(Entity* e) const {
+    if (!e || !e->activeInHierarchy()) return nullptr;
+    Selectable* s = e->get<Selectable>();
+    return s && s->enabled() ? s : nullptr;
+}
+
+void EventSystem::move(Vec2 direction) {
+    Selectable* current = selectable(selected_.get());
+    if (current && current->onMove(direction)) return;
+    const UiNode* from = current ? layout_.find(current->entity()) : nullptr;
+    // Screen pixels have y down; the direction has y up.
+    const Vec2 d{direction.x, -direction.y};
+    Entity* best = nullptr;
+    float bestScore = 0;
+    for (const UiNode& n : layout_.nodes()) {
+        Selectable* s = selectable(n.entity);
+        if (!s || s == current || !s->isInteractable()) continue;
+        if (!from) {  // nothing selected yet: the first selectable there is
+            best = n.entity;
+            break;
+        }
+        const Vec2 v = (n.topLeft + n.size * 0.5f) - (from->topLeft + from->size * 0.5f);
+        const float along = Vec2::dot(v, d);
+        if (along <= 0) continue;
+        // Nearer and straighter ahead is better.
+        const float score = along / v.sqrLength();
+        if (score > bestScore) {
+            bestScore = score;
+            best = n.entity;
+        }
+    }
+    if (best) selected_ = best;
+}
+
+}  // namespace rt

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rt {
+
+/// Registers every UI behaviour: Canvas, RectTransform, CanvasGroup, Image, Text, Selectable,
+/// Button, Slider, Scrollbar, EventSystem.
+void registerUiBehaviours();
+
+}  // namespace rt
