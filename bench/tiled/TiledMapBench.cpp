@@ -5,8 +5,14 @@
 
 #include <unistd.h>
 
+#include "runtime/core/TypeRegistry.h"
+#include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
+#include "runtime/data/Instantiate.h"
 #include "runtime/data/TiledMapConverter.h"
+#include "runtime/physics/Physics.h"
+#include "runtime/physics/PhysicsRegistration.h"
+#include "runtime/render/RenderRegistration.h"
 
 namespace {
 
@@ -49,17 +55,61 @@ Json levelMap() {
                         {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", objects}, {"visible", true}, {"opacity", 1}}}}};
 }
 
+// The map's objects: walkers that know their neighbour, and coins.
+class Walker : public rt::Behaviour {
+public:
+    float speed = 1;
+    rt::EntityRef next;
+};
+
+// A folder with the map, its tileset image and the object templates, removed afterwards.
+struct BenchLevel {
+    fs::path root = fs::temp_directory_path() / ("tiled_bench_" + std::to_string(getpid()));
+    std::string file = (root / "levels/level.tmj").string();
+    BenchLevel() {
+        fs::create_directories(root / "tiles");
+        fs::create_directories(root / "levels");
+        fs::create_directories(root / "templates");
+        std::ofstream(root / "tiles/ground.png") << "png";
+        std::ofstream(root / "levels/level.tmj") << levelMap().dump();
+        std::ofstream(root / "templates/Walker.json")
+            << R"({"name": "Walker", "layer": "Enemies", "behaviours": [{"type": "Walker"}, {"type": "BoxCollider2D"},
+                  {"type": "Rigidbody2D", "bodyType": "Kinematic"}]})";
+        std::ofstream(root / "templates/Coin.json")
+            << R"({"name": "Coin", "behaviours": [{"type": "CircleCollider2D", "isTrigger": true, "radius": 0.3}]})";
+        rt::Assets::setRoot(root.string());
+        rt::Layers::setName(9, "Ground");
+        rt::Layers::setName(11, "Enemies");
+    }
+    ~BenchLevel() { fs::remove_all(root); }
+};
+
 void BM_ConvertLevelMap(benchmark::State& state) {
-    const fs::path root = fs::temp_directory_path() / ("tiled_bench_" + std::to_string(getpid()));
-    fs::create_directories(root / "tiles");
-    fs::create_directories(root / "levels");
-    std::ofstream(root / "tiles/ground.png") << "png";
-    std::ofstream(root / "levels/level.tmj") << levelMap().dump();
-    rt::Assets::setRoot(root.string());
-    const std::string file = (root / "levels/level.tmj").string();
-    for (auto _ : state) benchmark::DoNotOptimize(rt::TiledMapConverter::convert(file));
-    fs::remove_all(root);
+    BenchLevel level;
+    for (auto _ : state) benchmark::DoNotOptimize(rt::TiledMapConverter::convert(level.file));
 }
 BENCHMARK(BM_ConvertLevelMap)->Unit(benchmark::kMillisecond);
+
+// What loading a level costs: reading and converting the map, making every entity with its
+// behaviours and colliders, and the first physics step that registers them.
+void BM_LoadLevelMap(benchmark::State& state) {
+    BenchLevel level;
+    rt::registerPhysicsBehaviours();
+    rt::registerRenderBehaviours();
+    rt::TypeRegistry::global().add<Walker>("Walker").field("speed", &Walker::speed).field("next", &Walker::next);
+    for (auto _ : state) {
+        rt::Template::clearCache();
+        auto world = std::make_unique<rt::World>();
+        world->addSystem(std::make_unique<rt::Physics>());
+        const rt::Template* map = rt::Template::fromFile(level.file);
+        rt::InstantiateResult r = rt::instantiate(*world, *map);
+        if (!r) state.SkipWithError(r.error.c_str());
+        world->step(1 / 60.f);
+        state.PauseTiming();  // tearing the world down is not part of loading
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadLevelMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
