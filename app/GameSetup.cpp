@@ -1,30 +1,52 @@
 #include "app/GameSetup.h"
 
 #include "app/Trace.h"
+#include "player/PlayerRegistration.h"
+#include "player/PlayerTrace.h"
 #include "runtime/anim/AnimRegistration.h"
 #include "runtime/audio/AudioRegistration.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/PhysicsRegistration.h"
+#include "runtime/render/Camera.h"
 #include "runtime/render/RenderRegistration.h"
 #include "runtime/ui/UiRegistration.h"
+#include "session/SessionRegistration.h"
+#include "session/SessionTrace.h"
+#include "world/WorldRegistration.h"
 
 namespace app {
 
 void registerAllBehaviours() {
+    // The runtime's first: game classes may take on runtime fields.
     rt::registerPhysicsBehaviours();
     rt::registerRenderBehaviours();
     rt::registerUiBehaviours();
     rt::registerAudioBehaviours();
     rt::registerAnimBehaviours();
+    registerSessionBehaviours();
+    registerPlayerBehaviours();
+    registerWorldBehaviours();
 }
 
+namespace {
+
+nlohmann::json cameraTraceFields() {
+    const rt::Camera* camera = rt::Camera::main();
+    if (!camera) return nullptr;
+    const rt::Vec3 p = camera->entity().position();
+    return {{"x", Trace::round(p.x)}, {"y", Trace::round(p.y)}, {"size", Trace::round(camera->orthographicSize)}};
+}
+
+}  // namespace
+
 void addGameTrace(Trace& trace) {
-    trace.addContributor([](rt::World&, nlohmann::ordered_json& row) {
-        row["state"] = nullptr;
-        row["player"] = nullptr;
-        row["camera"] = nullptr;
-        row["coins"] = nullptr;
-        row["lives"] = nullptr;
+    trace.addContributor([](rt::World& world, nlohmann::ordered_json& row) {
+        const nlohmann::ordered_json session = sessionTraceFields(world);
+        row["state"] = session.value("state", nlohmann::ordered_json());
+        row["player"] = playerTraceFields(world);
+        row["camera"] = cameraTraceFields();
+        for (const auto& [key, value] : session.items())
+            if (key != "state") row[key] = value;
     });
 }
 

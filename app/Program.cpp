@@ -6,12 +6,13 @@
 #include <cstdio>
 
 #include "app/GameSetup.h"
+#include "session/LevelManager.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
-#include "runtime/data/Instantiate.h"
+#include "runtime/data/Template.h"
 #include "runtime/data/LayerFile.h"
 #include "runtime/data/SceneManager.h"
 #include "runtime/input/Input.h"
@@ -112,14 +113,11 @@ bool Program::loadFirstScene(std::string& error) {
 }
 
 bool Program::playMap(std::string& error) {
-    const rt::Template* map = rt::Template::fromFile(options_.map, &error);
-    if (!map) return false;
-    const int levelScene = scenes_->indexOf(kLevelScene);
-    error = scenes_->loadSceneNow(*world_, levelScene >= 0 ? kLevelScene : scenes_->nameAt(0));
-    if (!error.empty()) return false;
-    rt::InstantiateResult r = rt::instantiate(*world_, *map);
-    error = r.error;
-    return static_cast<bool>(r);
+    // Checked here so a broken map is one error line before anything runs.
+    if (!rt::Template::fromFile(options_.map, &error)) return false;
+    LevelManager::setMapFileOverride(options_.map);
+    error = scenes_->loadSceneNow(*world_, kLevelScene);
+    return error.empty();
 }
 
 void Program::beforeFrame() {

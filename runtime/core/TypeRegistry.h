@@ -34,7 +34,8 @@ private:
 
 namespace detail {
 
-template <class P> P fromValue(const Value& v) {
+// By value: an operation taking `const std::string&` gets a string that lives through the call.
+template <class P> std::decay_t<P> fromValue(const Value& v) {
     using D = std::decay_t<P>;
     if constexpr (std::is_same_v<D, float>) {
         if (auto* i = std::get_if<int>(&v)) return static_cast<float>(*i);

@@ -5,6 +5,7 @@
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
 #include "runtime/data/Instantiate.h"
+#include "runtime/data/TemplateBuilder.h"
 
 namespace rt {
 namespace {
@@ -165,11 +166,23 @@ std::string SceneManager::activate(World& world, const std::string& name, const 
     activeName_ = name;
     const std::string file = sceneFile(name);
     const Json& entities = scene["entities"];
-    for (size_t i = 0; i < entities.size(); ++i) {
-        const Template entry(name + " entity " + std::to_string(i), file + ": entities[" + std::to_string(i) + "]", entities[i]);
-        InstantiateResult r = instantiate(world, entry);
-        if (!r) return r.error;
+    // The whole scene is built before any created callback runs, so each behaviour finds the others.
+    std::vector<Template> entries;
+    entries.reserve(entities.size());
+    for (size_t i = 0; i < entities.size(); ++i)
+        entries.emplace_back(name + " entity " + std::to_string(i), file + ": entities[" + std::to_string(i) + "]", entities[i]);
+    std::vector<Entity*> roots;
+    for (const Template& entry : entries) {
+        TemplateBuilder builder(world);
+        try {
+            roots.push_back(&builder.build(entry, nullptr));
+        } catch (const LoadError& e) {
+            if (Entity* partial = builder.partialRoot()) world.destroy(*partial);
+            for (Entity* root : roots) world.destroy(*root);
+            return e.what();
+        }
     }
+    for (Entity* root : roots) world.completeBuild(*root);
     if (onLoaded_) onLoaded_(name);
     return {};
 }

@@ -12,6 +12,8 @@ public:
     float last = 0;
     void Hit() { ++hits; }
     void Add(float amount) { last = amount; ++hits; }
+    void Label(const std::string& text) { label = text; }
+    std::string label;
 };
 
 class Other : public rt::Behaviour {};
@@ -19,7 +21,7 @@ class Other : public rt::Behaviour {};
 class NamedCallTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        rt::TypeRegistry::global().add<Counter>("Counter").operation("Hit", &Counter::Hit).operation("Add", &Counter::Add);
+        rt::TypeRegistry::global().add<Counter>("Counter").operation("Hit", &Counter::Hit).operation("Add", &Counter::Add).operation("Label", &Counter::Label);
         rt::TypeRegistry::global().add<Other>("Other");
     }
     void frames(int n) {
@@ -65,6 +67,8 @@ TEST_F(NamedCallTest, MessagesSkipBehavioursWithoutTheOperation) {
     EXPECT_EQ(e.sendMessage("Add", 3), 1);  // an int argument reaches a float parameter
     EXPECT_EQ(c.last, 3.0f);
     EXPECT_EQ(e.sendMessage("Nothing"), 0);
+    e.sendMessage("Label", std::string("boss"));
+    EXPECT_EQ(c.label, "boss");
     auto& child = world.create("child", &e);
     child.add<Counter>();
     EXPECT_EQ(e.broadcastMessage("Hit"), 2);

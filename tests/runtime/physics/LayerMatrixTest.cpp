@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -16,7 +18,8 @@ protected:
         Layers::setName(11, "Enemies");
     }
     std::string write(const std::string& text) {
-        const auto path = std::filesystem::path(PLATFORMER_BINARY_DIR) / "layer_matrix_test.json";
+        // One file per process: CTest runs the cases of this suite side by side.
+        const auto path = std::filesystem::temp_directory_path() / ("layer_matrix_test_" + std::to_string(::getpid()) + ".json");
         std::ofstream(path) << text;
         return path.string();
     }

@@ -1,0 +1,128 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "runtime/audio/AudioClip.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/EntityRef.h"
+#include "runtime/core/Vector.h"
+#include "runtime/data/TemplateRef.h"
+#include "session/IListener.h"
+#include "session/ISessionCharacter.h"
+
+namespace rt {
+class Animator;
+class Collider;
+}
+class Controller2D;
+
+/// The character the user steers: running with smoothed acceleration, jumps shaped by a height
+/// and a time to the apex, air jumps, jump cut, dropping through one-way platforms, lying down,
+/// eight-way aim and facing. It moves through its Controller2D in the late step.
+class Player final : public rt::Behaviour, public IListener, public ISessionCharacter {
+public:
+    using Clip = const rt::AudioClip*;
+
+    // Configured.
+    rt::EntityRef standUpCollider;      ///< entity whose collider is disabled while lying down
+    float moveSpeed = 3;                ///< run speed, units per second
+    float accelerationTimeAirborne = 0.2f;
+    float accelerationTimeGrounded = 0.1f;
+    float maxJumpHeight = 3;            ///< height of a full jump, units
+    float minJumpHeight = 1;            ///< height of a cut jump and of each air jump
+    float timeToJumpApex = 0.4f;        ///< seconds from take-off to the apex of a full jump
+    int numberOfJumpMax = 1;            ///< jumps per take-off, the one from the ground included
+    rt::TemplateRef JumpEffect;
+    rt::TemplateRef landingFX;
+    std::vector<Clip> jumpSound;
+    float jumpSoundVolume = 0.5f;
+    float landSoundVolume = 0.5f;
+    Clip landSound = nullptr;
+    int maxHealth = 0;                  ///< hit points after start and respawn; the template sets it
+    std::vector<Clip> deadSound;
+    float deadSoundVolume = 0.5f;
+    Clip respawnSound = nullptr;
+    rt::TemplateRef respawnFX;          ///< made at the respawn point
+
+    // Run-time state.
+    float gravity = 0;                  ///< units per second squared, negative
+    float maxJumpVelocity = 0;
+    float minJumpVelocity = 0;
+    rt::Vec3 velocity;                  ///< units per second
+    float velocityXSmoothing = 0;
+    rt::Vec2 input;
+    int numberOfJumpLeft = 0;
+    bool isFacingRight = true;
+    Controller2D* controller = nullptr;
+    rt::Animator* anim = nullptr;
+    bool isPlaying = false;
+    bool isFinish = false;              ///< read by bosses; nothing sets it
+    bool isFrozen = false;
+    bool forceStannding = false;
+    rt::RoutineId ForceStandingCoDo;
+    int aim_angle = 0;                  ///< degrees relative to the facing: 90, 45, 0, -45 or -90
+    bool isLieDown = false;
+    bool isPlayedLandSound = false;
+    float lastPosX = 0;
+    bool isDead = false;
+    int Health = 0;
+    bool isBlinking = false;            ///< invulnerable after a hit and after a respawn
+
+    bool isGrounded() const;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+
+    /// Steering commands of the on-screen buttons and the input bridge; ignored unless playing.
+    void MoveLeft();
+    void MoveRight();
+    void StopMove();
+    void FallDown();
+    /// Jumps from the ground, drops through a one-way platform when holding down, or air-jumps.
+    void Jump();
+    /// Releasing jump cuts the rise to the short jump's speed.
+    void JumpOff();
+    /// Turns round (negates the horizontal scale) unless forced to stand.
+    void Flip();
+    void PausePlayer(bool pause);
+    /// Holds the character still with its animation stopped.
+    void Frozen(bool is_enable);
+    /// No turning, jumping or sideways motion for `delay` game seconds.
+    void ForceStanding(float delay);
+    /// Sets the velocity (units per second); a spring push also restores the air jumps.
+    void SetForce(rt::Vec2 force, bool springPush);
+    void AddForce(rt::Vec2 force);
+
+    // The session's calls.
+    void GameFinish() override;
+    void Kill() override;
+    void RespawnAt(rt::Vec2 pos) override;
+    /// Puts the animation back to standing on the ground.
+    void ResetAnimation();
+
+    void IPlay() override { isPlaying = true; }
+    void IGameOver() override { Kill(); }
+
+    void AnimSetTrigger(std::string name);
+    void AnimSetFloat(const std::string& name, float value);
+    void AnimSetBool(const std::string& name, bool value);
+    void AnimSetSpeed(float value);
+
+private:
+    void updateAnimationParameters();
+    void GetInput();
+    void updateAimAngle();
+    void smoothHorizontalSpeed();
+    void land();
+    /// Head bump: tells blocks and chests just above that they were hit from below.
+    void CheckBlock();
+    /// Tells what the character stands on that it stands on it.
+    void CheckBelow();
+    /// Fell two units below the camera's view: the session hears of a death.
+    void checkFellOutOfView();
+    void setStandUpColliderEnabled(bool enabled);
+    rt::Routine ForceStandingCo(float delay);
+    rt::Routine BlinkingCo(float duration);
+};

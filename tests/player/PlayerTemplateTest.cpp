@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "runtime/data/Instantiate.h"
+#include "runtime/data/Template.h"
+#include "runtime/render/RenderRegistration.h"
+#include "tests/player/TestLevel.h"
+
+namespace {
+
+TEST(PlayerTemplate, TheShippedCharacterLoadsAndLandsOnTheFloor) {
+    TestLevel level;
+    rt::registerRenderBehaviours();
+    level.box({0, -0.5f}, {20, 1});
+    std::string error;
+    const rt::Template* tmpl = rt::Template::find("Player/Player", &error);
+    ASSERT_NE(tmpl, nullptr) << error;
+    const rt::InstantiateResult made = rt::instantiate(level.world, *tmpl, nullptr, rt::Vec3{0, 2, 0});
+    ASSERT_TRUE(made) << made.error;
+    Player* hero = made.root->get<Player>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->standUpCollider.get(), made.root->findChild("StandUp"));
+    hero->IPlay();
+    level.step(60);
+    EXPECT_TRUE(hero->isGrounded());
+    EXPECT_NEAR(made.root->position().y, 0, 1e-3f);  // the feet are the entity's origin
+    EXPECT_EQ(hero->Health, 100);
+    EXPECT_EQ(made.root->layer(), rt::Layers::index("Player"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerTemplate, TheLevelControlsBindTheDefaultKeys) {
+    TestLevel level;
+    std::string error;
+    const rt::Template* tmpl = rt::Template::find("Player/Controls", &error);
+    ASSERT_NE(tmpl, nullptr) << error;
+    const rt::InstantiateResult made = rt::instantiate(level.world, *tmpl);
+    ASSERT_TRUE(made) << made.error;
+    const DefaultValueKeyboard* keys = made.root->get<DefaultValueKeyboard>();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->keyJump, SDL_SCANCODE_SPACE);
+    EXPECT_EQ(keys->keyShot, SDL_SCANCODE_J);
+    EXPECT_EQ(keys->keyThrow, SDL_SCANCODE_K);
+    EXPECT_EQ(keys->keyPause, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(ControllerInput::Instance, made.root->get<ControllerInput>());
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "world/WorldRegistration.h"
+
+#include "runtime/core/TypeRegistry.h"
+#include "world/AnimDisableAuto.h"
+#include "world/AutoDestroy.h"
+#include "world/AutoScale.h"
+#include "world/AutoSetBoolAnim.h"
+#include "world/BlackScreenSprite.h"
+#include "world/BlackScreenUI.h"
+#include "world/CameraFadeInEffect.h"
+#include "world/FloatingText.h"
+#include "world/FloatingTextManager.h"
+#include "world/GhostSprites.h"
+#include "world/SimpleAnimation.h"
+#include "world/SpawnSystemHelper.h"
+
+namespace {
+
+void registerPool(rt::TypeRegistry& r) {
+    r.add<SpawnSystemHelper>("SpawnSystemHelper")
+        .field("objectsToPreload", &SpawnSystemHelper::objectsToPreload)
+        .field("objectsToPreloadTimes", &SpawnSystemHelper::objectsToPreloadTimes)
+        .field("hideObjectsInHierarchy", &SpawnSystemHelper::hideObjectsInHierarchy)
+        .field("allObjectsLoaded", &SpawnSystemHelper::allObjectsLoaded);
+    r.add<AutoDestroy>("AutoDestroy")
+        .field("onlyDisactive", &AutoDestroy::onlyDisactive)
+        .field("destroyAfterTime", &AutoDestroy::destroyAfterTime);
+    r.add<AnimDisableAuto>("AnimDisableAuto")
+        .field("anim", &AnimDisableAuto::anim)
+        .field("clipName", &AnimDisableAuto::clipName)
+        .field("minScale", &AnimDisableAuto::minScale)
+        .field("maxScale", &AnimDisableAuto::maxScale)
+        .field("RandomSprite", &AnimDisableAuto::RandomSprite)
+        .field("SpriteRandom", &AnimDisableAuto::SpriteRandom)
+        .field("oriSize", &AnimDisableAuto::oriSize)
+        .operation("Disable", &AnimDisableAuto::Disable);
+}
+
+void registerDecoration(rt::TypeRegistry& r) {
+    r.add<AutoScale>("AutoScale")
+        .field("scaleA", &AutoScale::scaleA)
+        .field("scaleB", &AutoScale::scaleB)
+        .field("speedAB", &AutoScale::speedAB)
+        .field("speedBA", &AutoScale::speedBA)
+        .field("target", &AutoScale::target)
+        .field("percent", &AutoScale::percent)
+        .field("isAB", &AutoScale::isAB);
+    r.add<AutoSetBoolAnim>("AutoSetBoolAnim")
+        .field("anim", &AutoSetBoolAnim::anim)
+        .field("boolName", &AutoSetBoolAnim::boolName)
+        .field("stateOnStart", &AutoSetBoolAnim::stateOnStart)
+        .field("delayOnStart", &AutoSetBoolAnim::delayOnStart)
+        .field("rate", &AutoSetBoolAnim::rate)
+        .field("soundOpen", &AutoSetBoolAnim::soundOpen)
+        .field("soundClose", &AutoSetBoolAnim::soundClose)
+        .field("playSoundPlayerInRange", &AutoSetBoolAnim::playSoundPlayerInRange)
+        .field("state", &AutoSetBoolAnim::state);
+    r.add<SimpleAnimation>("SimpleAnimation")
+        .field("ownerSpriteRenderer", &SimpleAnimation::ownerSpriteRenderer)
+        .field("ratePerSprite", &SimpleAnimation::ratePerSprite)
+        .field("spriters", &SimpleAnimation::spriters)
+        .field("currentPos", &SimpleAnimation::currentPos)
+        .operation("ChangeSprite", &SimpleAnimation::ChangeSprite);
+    r.add<GhostSprites>("GhostSprites")
+        .field("spriteRenderer", &GhostSprites::spriteRenderer)
+        .field("trailSize", &GhostSprites::trailSize)
+        .field("spacing", &GhostSprites::spacing)
+        .field("color", &GhostSprites::color)
+        .field("ghostMaterial", &GhostSprites::ghostMaterial)
+        .field("ghostSpriteSortingOrder", &GhostSprites::ghostSpriteSortingOrder)
+        .field("renderOnMotion", &GhostSprites::renderOnMotion)
+        .field("colorAlphaOverride", &GhostSprites::colorAlphaOverride)
+        .field("alphaFluctuationOverride", &GhostSprites::alphaFluctuationOverride)
+        .field("alphaFluctuationDivisor", &GhostSprites::alphaFluctuationDivisor)
+        .field("allowGhost", &GhostSprites::allowGhost)
+        .field("spacingCounter", &GhostSprites::spacingCounter)
+        .field("character", &GhostSprites::character)
+        .field("ghostList", &GhostSprites::ghostList)
+        .field("hasRigidBody2D", &GhostSprites::hasRigidBody2D)
+        .field("zAnchor", &GhostSprites::zAnchor)
+        .field("alpha", &GhostSprites::alpha)
+        .field("killSwitch", &GhostSprites::killSwitch)
+        .field("spriteSorting", &GhostSprites::spriteSorting)
+        .operation("TrailSize", &GhostSprites::TrailSize)
+        .operation("Spacing", &GhostSprites::Spacing)
+        .operation("ClearTrail", &GhostSprites::ClearTrail)
+        .operation("KillSwitchEngage", &GhostSprites::KillSwitchEngage)
+        .operation("DeleteMaterials", &GhostSprites::DeleteMaterials);
+}
+
+void registerScreens(rt::TypeRegistry& r) {
+    using SpriteShow = void (BlackScreenSprite::*)(float);
+    using UiShow = void (BlackScreenUI::*)(float);
+    r.add<BlackScreenSprite>("BlackScreenSprite")
+        .field("spriteRenderer", &BlackScreenSprite::spriteRenderer)
+        .field("oriColor", &BlackScreenSprite::oriColor)
+        .operation("Show", static_cast<SpriteShow>(&BlackScreenSprite::Show))
+        .operation("Hide", &BlackScreenSprite::Hide);
+    r.add<BlackScreenUI>("BlackScreenUI")
+        .field("canvas", &BlackScreenUI::canvas)
+        .field("image", &BlackScreenUI::image)
+        .operation("Show", static_cast<UiShow>(&BlackScreenUI::Show))
+        .operation("Hide", &BlackScreenUI::Hide);
+    r.add<CameraFadeInEffect>("CameraFadeInEffect")
+        .field("whiteTexture", &CameraFadeInEffect::whiteTexture)
+        .field("color", &CameraFadeInEffect::color)
+        .field("time", &CameraFadeInEffect::time)
+        .field("currentTime", &CameraFadeInEffect::currentTime)
+        .field("colorLerp", &CameraFadeInEffect::colorLerp);
+    r.add<FloatingTextManager>("FloatingTextManager").field("FloatingText", &FloatingTextManager::FloatingText);
+    r.add<FloatingText>("FloatingText")
+        .field("floatingText", &FloatingText::floatingText)
+        .field("currentPos", &FloatingText::currentPos);
+}
+
+}  // namespace
+
+void registerWorldBehaviours() {
+    auto& r = rt::TypeRegistry::global();
+    registerPool(r);
+    registerDecoration(r);
+    registerScreens(r);
+}
