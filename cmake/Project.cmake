@@ -29,7 +29,7 @@ function(platformer_test name)
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE project_options ${ARG_DEPS} GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE PLATFORMER_ASSETS_DIR="${PLATFORMER_ASSETS_DIR}"
-    PLATFORMER_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    PLATFORMER_BINARY_DIR="${PROJECT_BINARY_DIR}" PLATFORMER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -44,14 +44,34 @@ protected:
     std::filesystem::path dir;
 };
 
+const std::string kLevelScript = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level1-finish.input";
+
 TEST_F(HeadlessRunTest, SameSeedAndInputGiveTheSameTraceByteForByte) {
-    const std::string common = "--headless --quiet --frames 120 --seed 5 --save-dir " + dir.string();
-    ASSERT_EQ(runProgram(common + " --trace " + (dir / "a.jsonl").string()).exitCode, 0);
-    ASSERT_EQ(runProgram(common + " --trace " + (dir / "b.jsonl").string()).exitCode, 0);
+    const std::string common = "--headless --quiet --frames 400 --seed 5 --input " + kLevelScript + " --save-dir ";
+    ASSERT_EQ(runProgram(common + (dir / "a").string() + " --trace " + (dir / "a.jsonl").string()).exitCode, 0);
+    ASSERT_EQ(runProgram(common + (dir / "b").string() + " --trace " + (dir / "b.jsonl").string()).exitCode, 0);
     const std::string a = readFile(dir / "a.jsonl");
     EXPECT_EQ(a, readFile(dir / "b.jsonl"));
-    EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 120);
-    EXPECT_NE(a.find("{\"frame\":120,\"time\":2.0,\"scene\":"), std::string::npos);
+    EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 400);
+    EXPECT_NE(a.find("{\"frame\":120,\"time\":2.0,\"scene\":\"Level 1\""), std::string::npos);
+}
+
+// The shipped level played as a player would, through the program: start, run, jump, drop through,
+// flag. The trace shows the session reach its finish without a death on the way.
+TEST_F(HeadlessRunTest, TheKeyboardScriptPlaysLevelOneToTheFlag) {
+    const RunResult r = runProgram("--headless --quiet --frames 2300 --input " + kLevelScript + " --save-dir " +
+                                   dir.string() + " --trace " + (dir / "run.jsonl").string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string trace = readFile(dir / "run.jsonl");
+    const size_t playing = trace.find("\"state\":\"Playing\"");
+    const size_t finish = trace.find("\"state\":\"Finish\"");
+    ASSERT_NE(playing, std::string::npos);
+    ASSERT_NE(finish, std::string::npos) << "the run never reached the flag";
+    EXPECT_LT(playing, finish);
+    EXPECT_EQ(trace.find("\"state\":\"Waiting\""), std::string::npos) << "the character died on the way";
+    EXPECT_EQ(trace.find("\"state\":\"Dead\""), std::string::npos);
+    const std::string last = trace.substr(trace.rfind("{\"frame\""));
+    EXPECT_NE(last.find("\"state\":\"Finish\""), std::string::npos) << last;
 }
 
 TEST_F(HeadlessRunTest, BadInputIsOneLineAndANonZeroExit) {
