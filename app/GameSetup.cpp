@@ -2,6 +2,8 @@
 
 #include "app/Trace.h"
 #include "player/PlayerRegistration.h"
+#include "player/camera/CameraRegistration.h"
+#include "player/weapons/WeaponRegistration.h"
 #include "player/PlayerTrace.h"
 #include "runtime/anim/AnimRegistration.h"
 #include "runtime/audio/AudioRegistration.h"
@@ -26,6 +28,8 @@ void registerAllBehaviours() {
     registerSessionBehaviours();
     registerPlayerBehaviours();
     registerWorldBehaviours();
+    registerCameraBehaviours();
+    registerWeaponBehaviours();
 }
 
 namespace {

@@ -1,0 +1,3 @@
+if(TARGET player_camera)
+  platformer_bench(camera_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/camera/FollowBench.cpp DEPS player_camera)
+endif()

@@ -1,0 +1,23 @@
+#include "player/weapons/BulletCarrierControl.h"
+
+#include "runtime/core/Entity.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/World.h"
+#include "runtime/data/Instantiate.h"
+#include "session/SoundManager.h"
+
+void BulletCarrierControl::update() { entity().translate(rt::Vec3(entity().right() * (speed * time().deltaTime))); }
+
+void BulletCarrierControl::TakeDamage(int /*damage*/, rt::Vec2 /*force*/, rt::Entity* /*instigator*/,
+                                      rt::Vec3 /*hitPoint*/) {
+    if (burst_) return;  // two hits in one frame drop one pickup
+    burst_ = true;
+    const rt::Vec3 here = entity().position();
+    if (destroyObj) rt::instantiateOrLog(world(), *destroyObj, nullptr, here);
+    if (!dropBullet.empty()) {
+        const rt::TemplateRef& drop = dropBullet[static_cast<size_t>(random().range(0, static_cast<int>(dropBullet.size())))];
+        if (drop) rt::instantiateOrLog(world(), *drop, nullptr, here);
+    }
+    SoundManager::PlaySfx(soundDestroy);
+    world().destroy(entity());
+}

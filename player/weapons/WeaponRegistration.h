@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the bullets, grenades, melee, darts and guns with the behaviour registry.
+void registerWeaponBehaviours();
