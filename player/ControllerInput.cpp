@@ -76,7 +76,7 @@ void ControllerInput::update() {
     if (in && in->getKey(SDL_SCANCODE_LCTRL) && in->getKeyDown(SDL_SCANCODE_R))
         if (ISessionMenus* m = menus()) m->RestartGame();
     // The gun answers Shoot once the character carries its weapons.
-    if (::Player* p = Player()) p->call("Shoot", shooting);
+    if (::Player* p = Player()) p->entity().sendMessage("Shoot", shooting);  // the guns are behaviours of their own
     if (!in) return;
     readShoot(*in);
     readJump(*in);
@@ -126,7 +126,7 @@ void ControllerInput::JumpOff() {
 }
 
 void ControllerInput::ThrowGrenade() {
-    if (::Player* p = Player()) p->call("ThrowGrenade");
+    if (::Player* p = Player()) p->entity().sendMessage("ThrowGrenade");
 }
 
 void ControllerInput::TurnJump(bool show) {
