@@ -1,3 +1,1 @@
-if(TARGET player_camera)
-  platformer_bench(camera_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/camera/FollowBench.cpp DEPS player_camera)
-endif()
+platformer_bench(camera_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/camera/FollowBench.cpp DEPS player_camera)

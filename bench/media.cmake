@@ -1,3 +1,1 @@
-if(TARGET rt_anim AND TARGET rt_audio AND TARGET rt_input)
-  platformer_bench(media_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/media/MediaBench.cpp DEPS rt_anim rt_audio rt_input)
-endif()
+platformer_bench(media_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/media/MediaBench.cpp DEPS rt_anim rt_audio rt_input)

@@ -1,5 +1,3 @@
-if(TARGET world)
-  platformer_bench(world_bench
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/world/PoolBench.cpp ${CMAKE_CURRENT_LIST_DIR}/world/AllocationCounter.cpp
-    DEPS world)
-endif()
+platformer_bench(world_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/world/PoolBench.cpp ${CMAKE_CURRENT_LIST_DIR}/support/AllocationCounter.cpp
+  DEPS world)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/weapons/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "player/weapons/BulletLauncher.h"
 #include "player/weapons/GunManager.h"
 #include "player/weapons/GunTypeID.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "bench/world/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "runtime/anim/AnimRegistration.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/anim/AnimatorController.h"
@@ -62,7 +62,7 @@ void SpawnFromPreloadedPool(benchmark::State& state) {
     };
     for (int i = 0; i < 600; ++i) frame();  // every copy has been shown many times
 
-    const size_t before = allocationCount();
+    const long before = allocationCount();
     restarted = 0;
     int64_t frames = 0;
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 // Replaces the global operator new of the benchmark program to count allocations; kept in its
 // own file so the compiler never sees a replaced new paired with an inlined delete.
-#include "bench/weapons/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
