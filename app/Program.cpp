@@ -52,6 +52,8 @@ bool Program::setUp(std::string& error) {
         window_ = std::make_unique<rt::Window>();
         error = window_->open("platformer", kWidth, kHeight);
         if (!error.empty()) return false;
+        rt::Application::setResolutionHandler([this](int w, int h, bool full) { window_->setResolution(w, h, full); });
+        rt::Application::setUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     }
     if (!options_.saveDir.empty()) rt::DataFolder::setOverride(options_.saveDir);
     rt::PrefsStore::open(rt::DataFolder::path());
@@ -180,6 +182,7 @@ void Program::shutDown() {
     trace_.close();
     world_.reset();
     rt::PrefsStore::close();  // the quit flush point
+    rt::Application::setResolutionHandler({});
     window_.reset();
 }
 

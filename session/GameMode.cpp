@@ -24,7 +24,11 @@ void GameMode::awake() {
     world().dontDestroyOnLoad(entity().root());
 }
 
-void GameMode::start() { world().time().targetFrameRate = setFPS; }
+void GameMode::start() {
+    world().time().targetFrameRate = setFPS;
+    if (setScreenResolution)
+        rt::Application::setResolution(static_cast<int>(screenResolution.x), static_cast<int>(screenResolution.y), true);
+}
 
 void GameMode::lateUpdate() {
     if (!showInfor) return;

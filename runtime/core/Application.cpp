@@ -9,4 +9,8 @@ void Application::openURL(const std::string& url) {
     else Log::info("open link: " + url);
 }
 
+void Application::setResolution(int width, int height, bool fullscreen) {
+    if (state().resolutionHandler) state().resolutionHandler(width, height, fullscreen);
+}
+
 }  // namespace rt

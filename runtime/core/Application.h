@@ -16,6 +16,12 @@ public:
     static void openURL(const std::string& url);
     static void setUrlOpener(std::function<void(const std::string&)> opener) { state().urlOpener = std::move(opener); }
 
+    /// Asks for a window size and mode; headless runs have no window to change.
+    static void setResolution(int width, int height, bool fullscreen);
+    static void setResolutionHandler(std::function<void(int, int, bool)> handler) {
+        state().resolutionHandler = std::move(handler);
+    }
+
     /// The drawable size in pixels (1280x720 headless).
     static int screenWidth() { return state().width; }
     static int screenHeight() { return state().height; }
@@ -29,6 +35,7 @@ private:
         bool quitRequested = false;
         int width = 1280, height = 720;
         std::function<void(const std::string&)> urlOpener;
+        std::function<void(int, int, bool)> resolutionHandler;
     };
     static State& state() {
         static State s;

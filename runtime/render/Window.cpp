@@ -36,6 +36,11 @@ std::string Window::open(const std::string& title, int width, int height) {
     return {};
 }
 
+void Window::setResolution(int width, int height, bool fullscreen) {
+    if (window_ && !fullscreen) SDL_SetWindowSize(window_, width, height);
+    setFullscreen(fullscreen);
+}
+
 void Window::handleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && window_ && event.window.windowID == SDL_GetWindowID(window_)) {
         switch (event.window.event) {

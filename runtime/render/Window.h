@@ -23,6 +23,8 @@ public:
     void handleEvent(const SDL_Event& event);
 
     void setFullscreen(bool fullscreen);
+    /// Resizes the window (in windowed mode) and switches full screen on or off.
+    void setResolution(int width, int height, bool fullscreen);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     bool fullscreen() const { return fullscreen_; }
     /// False while another window has the keyboard: the game pauses then.
