@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 struct RunResult {
@@ -36,12 +38,8 @@ std::string readFile(const std::filesystem::path& p) {
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("headless-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
 };
 
 const std::string kLevelScript = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level1-finish.input";

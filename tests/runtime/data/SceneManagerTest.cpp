@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
 #include "runtime/data/SceneManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 class SceneManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("scene-test-" + std::to_string(::getpid()));
         write("scenes.json", R"({"scenes": ["Menu", "Level 1", "Broken"]})");
         write("scenes/Menu.json", R"({"entities": [{"name": "Title"}]})");
         write("scenes/Level 1.json", R"({"entities": [{"name": "Hero"}, {"template": "A"}, {"template": "B"}]})");
@@ -20,18 +17,14 @@ protected:
         write("templates/A.json", R"({"name": "A", "children": [{"template": "C"}]})");
         write("templates/B.json", R"({"name": "B"})");
         write("templates/C.json", R"({"name": "C"})");
-        rt::Assets::setRoot(dir.string());
+        rt::Assets::setRoot(dir.path().string());
         rt::Template::clearCache();
         scenes = &world.addSystem(std::make_unique<rt::SceneManager>());
         std::string error;
         ASSERT_TRUE(scenes->loadList(&error)) << error;
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    void write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    }
-    std::filesystem::path dir;
+    void write(const std::string& rel, const std::string& text) { dir.write(rel, text); }
+    TempFolder dir;
     rt::World world;
     rt::SceneManager* scenes = nullptr;
 };

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "runtime/core/TypeRegistry.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/TemplateRef.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -59,21 +57,15 @@ protected:
         rt::Layers::setName(9, "Ground");
     }
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("tmpl-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir / "templates");
-        rt::Assets::setRoot(dir.string());
+        rt::Assets::setRoot(dir.path().string());
         rt::Template::clearCache();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    void write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    }
+    void write(const std::string& rel, const std::string& text) { dir.write(rel, text); }
     rt::InstantiateResult make(const char* json) {
         tmpl = rt::Template::fromJson("inline", rt::Json::parse(json));
         return rt::instantiate(world, *tmpl);
     }
-    std::filesystem::path dir;
+    TempFolder dir;
     rt::World world;
     std::shared_ptr<const rt::Template> tmpl;
 };

@@ -6,7 +6,7 @@
 
 #include "runtime/store/DataFolder.h"
 #include "runtime/store/PrefsStore.h"
-#include "tests/runtime/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/store/PrefsStore.h"
-#include "tests/runtime/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
