@@ -1,5 +1,6 @@
 #include "player/Player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "player/Controller2D.h"
@@ -9,14 +10,18 @@
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Layers.h"
+#include "runtime/core/TypeInfo.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/input/Input.h"
 #include "runtime/physics/BoxCollider2D.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/render/Camera.h"
+#include "session/ICanCollect.h"
 #include "session/IStandOnEvent.h"
 #include "session/SoundManager.h"
+#include "session/TriggerEvent.h"
+#include "world/SpawnSystemHelper.h"
 
 namespace {
 
@@ -28,6 +33,20 @@ constexpr float kRespawnBlinkTime = 1.5f;
 constexpr float kRespawnSoundVolume = 0.8f;
 constexpr float kBlinkStep = 0.1f;        // seconds
 constexpr float kFallOutMargin = 2;       // units below the view's lower edge that count as lost
+constexpr float kCheckpointProbe = 100;   // units below a checkpoint searched for ground
+constexpr float kTeleportFadeSpeed = 3;   // fade units per second: a third of a second each way
+
+bool isZero(rt::Vec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f; }
+
+// Pickups of this class are collected again on every physics step inside them; the class lives
+// with the pickups, so it is reached by its registered name.
+void collectItemTypes(rt::Entity& other) {
+    for (const auto& behaviour : other.behaviours()) {
+        const rt::TypeInfo* type = behaviour->type();
+        if (!type || type->name != "ItemType") continue;
+        if (const rt::OperationInfo* collect = type->operation("Collect")) collect->call(*behaviour, {});
+    }
+}
 
 }  // namespace
 
@@ -84,6 +103,62 @@ void Player::lateUpdate() {
     }
     lastPosX = entity().position().x;
 }
+
+void Player::onTriggerEnter(rt::Collider& other) {
+    if (!isPlaying || !other.isTrigger) return;
+    rt::Entity& touched = other.entity();
+    if (auto* event = touched.get<TriggerEvent>()) event->OnContactPlayer();
+    if (touched.tag() == "Checkpoint") saveCheckpoint(touched);
+    if (touched.tag() == "DeadZone" && GameManager::Instance) GameManager::Instance->GameOver(false);
+    if (auto* collectable = touched.get<ICanCollect>()) collectable->Collect();
+}
+
+void Player::onTriggerStay(rt::Collider& other) {
+    if (isPlaying && other.isTrigger) collectItemTypes(other.entity());
+}
+
+void Player::saveCheckpoint(const rt::Entity& checkpoint) {
+    GameManager* session = GameManager::Instance;
+    if (!session) return;
+    const rt::Vec2 point = checkpoint.position().xy();
+    rt::Physics* physics = world().system<rt::Physics>();
+    const rt::RaycastHit ground =
+        physics ? physics->raycast(point, {0, -1}, kCheckpointProbe, session->groundLayer) : rt::RaycastHit{};
+    session->SaveCheckPoint(ground ? ground.point : point);
+}
+
+void Player::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* instigator, rt::Vec3 hitPoint) {
+    if (!isPlaying || isBlinking) return;
+    SoundManager::PlaySfx(hurtSound, hurtSoundVolume);
+    placeHurtEffect(instigator, hitPoint);
+    Health -= damage;
+    if (Health <= 0) {
+        // The session decides between the continue offer and the end; either way it kills.
+        if (GameManager::Instance) GameManager::Instance->GameOver(false);
+        else Kill();
+    } else {
+        AnimSetTrigger("hurt");
+        startRoutine(BlinkingCo(rateGetDmg));
+    }
+    // A survived hit is blinking by now and stays put; a lethal one's push replaces the death hop.
+    if (instigator && !isBlinking) {
+        const bool fromRight = instigator->position().x > entity().position().x;
+        velocity = {fromRight ? -knockbackForce : knockbackForce, 0, 0};
+    }
+}
+
+void Player::placeHurtEffect(rt::Entity* instigator, rt::Vec3 hitPoint) {
+    if (!HurtEffect || !SpawnSystemHelper::instance) return;
+    rt::Vec3 where = hitPoint;
+    if (isZero(hitPoint) && instigator) where = instigator->position();
+    SpawnSystemHelper::instance->GetNextObject(HurtEffect, where.xy());
+}
+
+void Player::GiveHealth(int hearthToGive, rt::Entity* /*instigator*/) {
+    Health = std::min(Health + hearthToGive, maxHealth);
+}
+
+void Player::Teleport(rt::Entity* newPos, float timer) { startRoutine(TeleportCo(newPos, timer)); }
 
 void Player::MoveLeft() {
     if (!isPlaying) return;
@@ -314,4 +389,21 @@ rt::Routine Player::BlinkingCo(float duration) {
         co_await rt::seconds(kBlinkStep);
     }
     isBlinking = false;
+}
+
+rt::Routine Player::TeleportCo(rt::EntityRef newPos, float timer) {
+    isPlaying = false;
+    input = {};
+    for (teleportFade = 1; teleportFade > 0; teleportFade -= kTeleportFadeSpeed * time().deltaTime)
+        co_await rt::nextFrame();
+    if (rt::Entity* target = newPos.get()) entity().setPosition(target->position());
+    co_await rt::seconds(timer);
+    co_await rt::nextFrame();
+    // A single frame of play between the two fades.
+    isPlaying = true;
+    co_await rt::nextFrame();
+    isPlaying = false;
+    for (teleportFade = 0; teleportFade < 1; teleportFade += kTeleportFadeSpeed * time().deltaTime)
+        co_await rt::nextFrame();
+    isPlaying = true;
 }

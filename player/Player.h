@@ -7,6 +7,7 @@
 #include "runtime/core/EntityRef.h"
 #include "runtime/core/Vector.h"
 #include "runtime/data/TemplateRef.h"
+#include "session/ICanTakeDamage.h"
 #include "session/IListener.h"
 #include "session/ISessionCharacter.h"
 
@@ -18,8 +19,10 @@ class Controller2D;
 
 /// The character the user steers: running with smoothed acceleration, jumps shaped by a height
 /// and a time to the apex, air jumps, jump cut, dropping through one-way platforms, lying down,
-/// eight-way aim and facing. It moves through its Controller2D in the late step.
-class Player final : public rt::Behaviour, public IListener, public ISessionCharacter {
+/// eight-way aim and facing. It moves through its Controller2D in the late step. It takes hits
+/// with a short invulnerability, heals, dies, respawns at the checkpoint and reacts to the
+/// triggers it touches.
+class Player final : public rt::Behaviour, public IListener, public ISessionCharacter, public ICanTakeDamage {
 public:
     using Clip = const rt::AudioClip*;
 
@@ -39,6 +42,11 @@ public:
     float landSoundVolume = 0.5f;
     Clip landSound = nullptr;
     int maxHealth = 0;                  ///< hit points after start and respawn; the template sets it
+    float rateGetDmg = 0.5f;            ///< invulnerability after a hit, seconds (the blinking rounds it)
+    float knockbackForce = 10;          ///< horizontal speed of a knockback, units per second
+    rt::TemplateRef HurtEffect;         ///< pooled effect placed where a hit lands
+    std::vector<Clip> hurtSound;
+    float hurtSoundVolume = 0.5f;
     std::vector<Clip> deadSound;
     float deadSoundVolume = 0.5f;
     Clip respawnSound = nullptr;
@@ -67,6 +75,7 @@ public:
     bool isDead = false;
     int Health = 0;
     bool isBlinking = false;            ///< invulnerable after a hit and after a respawn
+    float teleportFade = 1;             ///< paces a teleport: 1 shown, 0 gone
 
     bool isGrounded() const;
 
@@ -74,6 +83,8 @@ public:
     void start() override;
     void update() override;
     void lateUpdate() override;
+    void onTriggerEnter(rt::Collider& other) override;
+    void onTriggerStay(rt::Collider& other) override;
 
     /// Steering commands of the on-screen buttons and the input bridge; ignored unless playing.
     void MoveLeft();
@@ -94,6 +105,14 @@ public:
     /// Sets the velocity (units per second); a spring push also restores the air jumps.
     void SetForce(rt::Vec2 force, bool springPush);
     void AddForce(rt::Vec2 force);
+
+    /// A hit: ignored unless playing or while blinking; a survived one starts the blinking.
+    /// `force` is not used; a zero `hitPoint` places the hurt effect at the instigator.
+    void TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt::Vec3 hitPoint) override;
+    /// Heals up to `maxHealth`, in any state.
+    void GiveHealth(int hearthToGive, rt::Entity* instigator);
+    /// Fades out, moves to `newPos`, waits `timer` game seconds and fades back in; no control meanwhile.
+    void Teleport(rt::Entity* newPos, float timer);
 
     // The session's calls.
     void GameFinish() override;
@@ -125,4 +144,8 @@ private:
     void setStandUpColliderEnabled(bool enabled);
     rt::Routine ForceStandingCo(float delay);
     rt::Routine BlinkingCo(float duration);
+    rt::Routine TeleportCo(rt::EntityRef newPos, float timer);
+    void placeHurtEffect(rt::Entity* instigator, rt::Vec3 hitPoint);
+    /// A checkpoint moves the respawn point to the ground below it, or to itself over a pit.
+    void saveCheckpoint(const rt::Entity& checkpoint);
 };

@@ -3,6 +3,7 @@
 #include "player/Controller2D.h"
 #include "player/ControllerInput.h"
 #include "player/DefaultValueKeyboard.h"
+#include "player/HealthBar.h"
 #include "player/JoystickCustom.h"
 #include "player/Player.h"
 #include "player/RaycastController.h"
@@ -50,6 +51,11 @@ void registerPlayer(rt::TypeRegistry& r) {
         .field("landSoundVolume", &Player::landSoundVolume)
         .field("landSound", &Player::landSound)
         .field("maxHealth", &Player::maxHealth)
+        .field("rateGetDmg", &Player::rateGetDmg)
+        .field("knockbackForce", &Player::knockbackForce)
+        .field("HurtEffect", &Player::HurtEffect)
+        .field("hurtSound", &Player::hurtSound)
+        .field("hurtSoundVolume", &Player::hurtSoundVolume)
         .field("deadSound", &Player::deadSound)
         .field("deadSoundVolume", &Player::deadSoundVolume)
         .field("respawnSound", &Player::respawnSound)
@@ -73,6 +79,7 @@ void registerPlayer(rt::TypeRegistry& r) {
         .field("isDead", &Player::isDead)
         .field("Health", &Player::Health)
         .field("isBlinking", &Player::isBlinking)
+        .field("teleportFade", &Player::teleportFade)
         .operation("MoveLeft", &Player::MoveLeft)
         .operation("MoveRight", &Player::MoveRight)
         .operation("StopMove", &Player::StopMove)
@@ -92,6 +99,9 @@ void registerPlayer(rt::TypeRegistry& r) {
         .operation("AnimSetSpeed", &Player::AnimSetSpeed)
         .operation("IPlay", &Player::IPlay)
         .operation("IGameOver", &Player::IGameOver);
+    r.add<HealthBar>("HealthBar")
+        .field("forceGroundSprite", &HealthBar::forceGroundSprite)
+        .field("player", &HealthBar::player);
 }
 
 void registerInput(rt::TypeRegistry& r) {

@@ -27,6 +27,27 @@ TEST(PlayerTemplate, TheShippedCharacterLoadsAndLandsOnTheFloor) {
     EXPECT_EQ(made.root->layer(), rt::Layers::index("Player"));
 }
 
+TEST(PlayerTemplate, TheHealthBarShrinksTowardsItsLeftEdge) {
+    TestLevel level;
+    rt::registerRenderBehaviours();
+    Player& hero = level.hero({0, 0});
+    std::string error;
+    const rt::Template* tmpl = rt::Template::find("Player/HealthBar", &error);
+    ASSERT_NE(tmpl, nullptr) << error;
+    const rt::InstantiateResult made = rt::instantiate(level.world, *tmpl);
+    ASSERT_TRUE(made) << made.error;
+    const rt::Entity* fill = made.root->findChild("Fill");
+    const rt::Entity* bar = made.root->findChild("Fill/Bar");
+    ASSERT_NE(bar, nullptr);
+    level.step();
+    EXPECT_FLOAT_EQ(fill->localScale().x, 1);
+    hero.TakeDamage(60, {}, nullptr, {});
+    level.step();
+    EXPECT_EQ(fill->localScale(), (rt::Vec3{0.4f, 1, 1}));
+    // The bar is one unit wide: its left edge stays at -0.5 while its centre moves in.
+    EXPECT_NEAR(bar->position().x - 0.5f * 0.4f, -0.5f, 1e-5f);
+}
+
 }  // namespace
 
 namespace {
