@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/Trace.h"
+#include "menus/MenuRegistration.h"
 #include "player/PlayerRegistration.h"
 #include "player/camera/CameraRegistration.h"
 #include "player/weapons/WeaponRegistration.h"
@@ -30,6 +31,7 @@ void registerAllBehaviours() {
     registerWorldBehaviours();
     registerCameraBehaviours();
     registerWeaponBehaviours();
+    registerMenuBehaviours();
 }
 
 namespace {

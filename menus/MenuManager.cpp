@@ -1,0 +1,188 @@
+#include "menus/MenuManager.h"
+
+#include <algorithm>
+
+#include "menus/AdsService.h"
+#include "runtime/anim/Animator.h"
+#include "runtime/core/Entity.h"
+#include "runtime/core/World.h"
+#include "runtime/data/SceneManager.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Slider.h"
+#include "runtime/ui/Text.h"
+#include "session/GameManager.h"
+#include "session/GlobalValue.h"
+#include "session/ISessionInput.h"
+#include "session/SoundManager.h"
+
+namespace {
+
+constexpr float introSeconds = 2.0f;         // game seconds the start panel shows
+constexpr float introOutroSeconds = 0.5f;    // its closing animation, before play
+constexpr float saveMeDelaySeconds = 1.0f;   // from death to the continue offer
+constexpr float panelDelaySeconds = 2.0f;    // from game over or finish to their panel
+constexpr float interstitialGapSeconds = 0.2f;
+constexpr float loadDoneProgress = 0.9f;     // the scene loader's progress once the data is read
+constexpr const char* mainMenuScene = "MainMenu";
+
+void setActive(const rt::EntityRef& ref, bool active) {
+    if (rt::Entity* e = ref.get()) e->setActive(active);
+}
+
+bool guiHiddenByLevel() { return GameManager::Instance && GameManager::Instance->hideGUI; }
+
+void setSprite(const rt::EntityRef& ref, const rt::Sprite& sprite) {
+    rt::Entity* e = ref.get();
+    if (auto* image = e ? e->get<rt::Image>() : nullptr) image->sprite = sprite;
+}
+
+}  // namespace
+
+MenuManager* MenuManager::Instance = nullptr;
+
+void MenuManager::awake() { Instance = this; }
+
+void MenuManager::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MenuManager::start() {
+    if (AdsService* ads = AdsService::find(world())) {
+        ads->ShowBanner(false);
+        ads->HideRectangleBanner();
+    }
+    setActive(Startmenu, true);
+    for (const rt::EntityRef* panel : {&GUI, &Gameover, &GameFinish, &GamePause, &SaveMe, &Loading}) setActive(*panel, false);
+    startRoutine(introRoutine(introSeconds));
+    setSwitchImages();
+    if (!GlobalValue::isSound) SoundManager::SoundVolume(0);
+    if (!GlobalValue::isMusic) SoundManager::MusicVolume(0);
+}
+
+rt::Routine MenuManager::introRoutine(float delay) {
+    co_await rt::seconds(delay - introOutroSeconds);
+    rt::Entity* intro = Startmenu.get();
+    if (auto* animator = intro ? intro->get<rt::Animator>() : nullptr) animator->setTrigger("play");
+    co_await rt::seconds(introOutroSeconds);
+    setActive(Startmenu, false);
+    TurnGUI(true);
+    if (GameManager::Instance) GameManager::Instance->StartGame();
+}
+
+void MenuManager::setSwitchImages() const {
+    setSprite(soundImage, GlobalValue::isSound ? soundImageOn : soundImageOff);
+    setSprite(musicImage, GlobalValue::isMusic ? musicImageOn : musicImageOff);
+}
+
+void MenuManager::TurnSound() {
+    GlobalValue::isSound = !GlobalValue::isSound;
+    setSwitchImages();
+    SoundManager::SoundVolume(GlobalValue::isSound ? 1.0f : 0.0f);
+}
+
+void MenuManager::TurnMusic() {
+    GlobalValue::isMusic = !GlobalValue::isMusic;
+    setSwitchImages();
+    const float on = SoundManager::Instance ? SoundManager::Instance->musicsGameVolume : 0.0f;
+    SoundManager::MusicVolume(GlobalValue::isMusic ? on : 0.0f);
+}
+
+void MenuManager::Pause() {
+    SoundManager::Click();
+    rt::Time& clock = world().time();
+    const bool running = clock.timeScale != 0;
+    showBanner(running);
+    setActive(GamePause, running);
+    if (running) setActive(GUI, false);
+    else TurnGUI(true);
+    clock.timeScale = running ? 0.0f : 1.0f;
+    if (SoundManager::Instance) SoundManager::Instance->PauseMusic(running);
+    if (auto* input = world().findObjectOfType<ISessionInput>()) input->StopMove();
+}
+
+void MenuManager::NextLevel() {
+    if (GameManager::Instance) GameManager::Instance->UnlockLevel();
+    GlobalValue::levelPlaying += 1;
+    const int next = GlobalValue::levelPlaying;
+    leaveLevel(next > GlobalValue::totalLevel ? mainMenuScene : "Level " + std::to_string(next));
+}
+
+void MenuManager::RestartGame() {
+    const auto* scenes = world().system<rt::SceneManager>();
+    leaveLevel(scenes ? scenes->activeSceneName() : std::string());
+}
+
+void MenuManager::HomeScene() { leaveLevel(mainMenuScene); }
+
+// Every way out restores time first, so the next scene starts running.
+void MenuManager::leaveLevel(std::string scene) {
+    world().time().timeScale = 1;
+    SoundManager::Click();
+    setActive(Loading, true);
+    startRoutine(loadRoutine(std::move(scene)));
+}
+
+rt::Routine MenuManager::loadRoutine(std::string scene) {
+    auto* scenes = world().system<rt::SceneManager>();
+    if (!scenes) co_return;
+    loading_ = scenes->loadSceneAsync(scene);
+    while (!loading_->isDone) {
+        const float progress = loading_->progress;
+        rt::Entity* bar = slider.get();
+        if (auto* s = bar ? bar->get<rt::Slider>() : nullptr) s->value = std::clamp(progress / loadDoneProgress, 0.0f, 1.0f);
+        rt::Entity* label = progressText.get();
+        if (auto* text = label ? label->get<rt::Text>() : nullptr) text->text = progressLabel(progress);
+        co_await rt::nextFrame();
+    }
+}
+
+std::string MenuManager::progressLabel(float loadProgress) {
+    const float shown = std::clamp(loadProgress / loadDoneProgress, 0.0f, 1.0f);
+    return std::to_string(static_cast<int>(shown * 100)) + "%";
+}
+
+void MenuManager::TurnController(bool turnOn) { setActive(Controller, turnOn); }
+
+void MenuManager::TurnGUI(bool turnOn) { setActive(GUI, turnOn && !guiHiddenByLevel()); }
+
+void MenuManager::ShowGUI(bool show) { setActive(GUI, show); }
+
+void MenuManager::OpenSaveMe(bool open) {
+    if (open) startRoutine(openSaveMeRoutine());
+    else setActive(SaveMe, false);
+}
+
+rt::Routine MenuManager::openSaveMeRoutine() {
+    co_await rt::seconds(saveMeDelaySeconds);
+    setActive(SaveMe, true);
+}
+
+void MenuManager::GameOver() { startRoutine(gameOverRoutine()); }
+
+rt::Routine MenuManager::gameOverRoutine() {
+    setActive(GUI, false);
+    co_await rt::seconds(panelDelaySeconds);
+    setActive(Gameover, true);
+    showBanner(true);
+}
+
+void MenuManager::Gamefinish() { startRoutine(gameFinishRoutine()); }
+
+rt::Routine MenuManager::gameFinishRoutine() {
+    setActive(GUI, false);
+    co_await rt::seconds(panelDelaySeconds);
+    if (AdsService* ads = AdsService::find(world())) ads->ShowInterstitial(GameState::Finish);
+    co_await rt::seconds(interstitialGapSeconds);
+    showBanner(true);
+    setActive(GameFinish, true);
+    SoundManager::MusicVolume(1);
+    if (SoundManager::Instance) SoundManager::PlayMusic(SoundManager::Instance->musicFinishPanel, false);
+}
+
+void MenuManager::ForceFinishLevel() {
+    if (GameManager::Instance) GameManager::Instance->GameFinish(0);
+}
+
+void MenuManager::showBanner(bool show) const {
+    if (AdsService* ads = AdsService::find(world())) ads->ShowBanner(show);
+}

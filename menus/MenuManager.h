@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/EntityRef.h"
+#include "runtime/render/Sprite.h"
+#include "session/ISessionMenus.h"
+
+namespace rt {
+struct SceneLoad;
+}
+
+/// The menu layer of a level scene: start panel, HUD, on-screen controls, pause, continue offer,
+/// game over, level complete and loading. It answers the session and the player's buttons, stops
+/// and restores time for the pause, and leaves the level by scene name.
+class MenuManager final : public rt::Behaviour, public ISessionMenus {
+public:
+    /// The level's menus; set when created, cleared when destroyed.
+    static MenuManager* Instance;
+
+    rt::EntityRef Startmenu, GUI, Gameover, GameFinish, GamePause, Controller, SaveMe, Loading;
+    rt::EntityRef soundImage, musicImage;  ///< Images of the two switches
+    rt::Sprite soundImageOn, soundImageOff, musicImageOn, musicImageOff;
+    rt::EntityRef slider;        ///< Slider of the loading panel, optional
+    rt::EntityRef progressText;  ///< Text beside it, optional
+
+    void TurnSound();
+    void TurnMusic();
+    /// Pauses (time scale 0) or resumes (time scale 1).
+    void Pause();
+    /// Unlocks the next level and loads it, or the main menu after the last level.
+    void NextLevel();
+    /// Loads the active scene again.
+    void RestartGame() override;
+    void HomeScene();
+    void TurnController(bool turnOn);
+    /// Shows the HUD unless the level hides it.
+    void TurnGUI(bool turnOn);
+    /// Shows the continue offer after 1 game second (true) or hides it at once (false).
+    void OpenSaveMe(bool open) override;
+    /// Level complete: the panel appears 2.2 game seconds later.
+    void Gamefinish() override;
+    /// Game over: the panel appears 2 game seconds later.
+    void GameOver() override;
+    void ShowGUI(bool show) override;
+    /// Completes the level at once.
+    void ForceFinishLevel();
+
+    /// The scene being loaded after leaving the level, or null.
+    const rt::SceneLoad* loading() const { return loading_.get(); }
+    /// The loading text for a load progress (0..0.9 reads as 0..100 %).
+    static std::string progressLabel(float loadProgress);
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    rt::Routine introRoutine(float delay);
+    rt::Routine openSaveMeRoutine();
+    rt::Routine gameOverRoutine();
+    rt::Routine gameFinishRoutine();
+    rt::Routine loadRoutine(std::string scene);
+    void leaveLevel(std::string scene);
+    void showBanner(bool show) const;
+    void setSwitchImages() const;
+
+    std::shared_ptr<const rt::SceneLoad> loading_;
+};

@@ -1,0 +1,113 @@
+#include <string>
+
+#include "menus/Menu_GUI.h"
+#include "menus/Menu_StartScreen.h"
+#include "player/weapons/GunTypeID.h"
+#include "player/weapons/PlayerGrenade.h"
+#include "player/weapons/PlayerGun.h"
+#include "runtime/data/SceneManager.h"
+#include "tests/menus/MenuFixture.h"
+
+namespace {
+
+TEST_F(LevelMenus, IntroShowsTheLevelThenStartsPlayAfterTwoSeconds) {
+    struct Case {
+        int levelPlaying;
+        const char* title;
+    };
+    for (const Case c : {Case{-1, "TEST GAMEPLAY"}, Case{3, "LEVEL: 3"}}) {
+        SCOPED_TRACE(c.title);
+        GlobalValue::levelPlaying = c.levelPlaying;
+        rt::Entity& title = world.create("Title", startmenu.get());
+        const rt::Text& text = title.add<rt::Text>();
+        startmenu->add<Menu_StartScreen>().worldTxt = &title;
+        world.step(frame);
+        EXPECT_EQ(text.text, c.title);
+    }
+    EXPECT_TRUE(shown(startmenu));
+    EXPECT_FALSE(shown(gui));
+    seconds(1.9f);
+    EXPECT_EQ(session->State, GameState::Menu);
+    seconds(0.15f);
+    EXPECT_EQ(session->State, GameState::Playing);
+    EXPECT_FALSE(shown(startmenu));
+    EXPECT_TRUE(shown(gui));
+}
+
+TEST_F(LevelMenus, PausingTwiceRestoresPlayAndTheLevelsHudChoice) {
+    for (const bool hideGUI : {false, true}) {
+        SCOPED_TRACE(hideGUI ? "level hides the HUD" : "level shows the HUD");
+        session->hideGUI = hideGUI;
+        seconds(2.1f);
+        menus->Pause();
+        EXPECT_EQ(world.time().timeScale, 0);
+        EXPECT_TRUE(shown(gamePause));
+        EXPECT_FALSE(shown(gui));
+        menus->Pause();
+        EXPECT_EQ(world.time().timeScale, 1);
+        EXPECT_FALSE(shown(gamePause));
+        EXPECT_EQ(shown(gui), !hideGUI);
+    }
+}
+
+TEST_F(LevelMenus, NextLevelLoadsTheFollowingLevelOrTheMainMenuAfterTheLast) {
+    struct Case {
+        int levelPlaying, totalLevel;
+        const char* scene;
+    };
+    for (const Case c : {Case{3, 10, "Level 4"}, Case{10, 10, "MainMenu"}}) {
+        SCOPED_TRACE(c.scene);
+        GlobalValue::levelPlaying = c.levelPlaying;
+        GlobalValue::totalLevel = c.totalLevel;
+        GlobalValue::LevelHighest(c.levelPlaying);
+        world.time().timeScale = 0;
+        menus->NextLevel();
+        ASSERT_NE(menus->loading(), nullptr);
+        EXPECT_EQ(menus->loading()->name, c.scene);
+        EXPECT_EQ(world.time().timeScale, 1) << "leaving the level restores time";
+        EXPECT_TRUE(shown(loading));
+        EXPECT_EQ(GlobalValue::LevelHighest(), c.levelPlaying + 1) << "the level just played was the highest";
+    }
+}
+
+TEST_F(LevelMenus, HudCountsTheHeldGunsRoundsGrenadesAndLives) {
+    rt::Entity& character = world.create("Player");
+    auto& gun = character.add<PlayerGun>();
+    character.add<PlayerGrenade>().maxGrenade = 3;
+    auto& pistol = world.create("Pistol").add<GunTypeID>();
+    pistol.gunID = "pistol";
+    pistol.maxBullet = 12;
+    pistol.bullet(7);
+    gun.gunTypeID = &pistol;
+    GlobalValue::SaveLives(4);
+    auto& hud = gui->add<Menu_GUI>();
+    const rt::Text* texts[3];
+    rt::EntityRef* slots[3] = {&hud.bulletText, &hud.grenadeTxt, &hud.liveTxt};
+    for (int i = 0; i < 3; ++i) {
+        rt::Entity& label = world.create("Label", gui.get());
+        texts[i] = &label.add<rt::Text>();
+        *slots[i] = &label;
+    }
+    struct Case {
+        bool unlimited;
+        const char* rounds;
+    };
+    for (const Case c : {Case{false, "7"}, Case{true, "-/-"}, Case{false, "7"}}) {
+        pistol.unlimitedBullet = c.unlimited;
+        seconds(2.1f);
+        EXPECT_EQ(texts[0]->text, c.rounds);
+        EXPECT_EQ(texts[1]->text, "3");
+        EXPECT_EQ(texts[2]->text, "4");
+    }
+}
+
+TEST(MenuManager, LoadingShowsWholePercentagesUpToOneHundred) {
+    struct Case {
+        float progress;
+        const char* text;
+    };
+    for (const Case c : {Case{0, "0%"}, Case{0.3f, "33%"}, Case{0.8991f, "99%"}, Case{0.9f, "100%"}, Case{1, "100%"}})
+        EXPECT_EQ(MenuManager::progressLabel(c.progress), c.text) << c.progress;
+}
+
+}  // namespace
