@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/Trace.h"
+#include "level/LevelRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "player/PlayerRegistration.h"
 #include "player/camera/CameraRegistration.h"
@@ -32,6 +33,7 @@ void registerAllBehaviours() {
     registerCameraBehaviours();
     registerWeaponBehaviours();
     registerMenuBehaviours();
+    registerLevelBehaviours();
 }
 
 namespace {

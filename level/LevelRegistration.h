@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers every level-mechanics behaviour with the type registry: GiveDamageToPlayer.
+void registerLevelBehaviours();
