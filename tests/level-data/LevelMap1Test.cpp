@@ -249,6 +249,16 @@ TEST_F(LevelMap1, APitDeathAndAContinueRespawnAtTheFirstCheckpoint) {
     EXPECT_TRUE(hero->controller->collisions.below);
 }
 
+TEST_F(LevelMap1, FallingOutOfTheViewEndsTheLife) {
+    world.step(kFrame);
+    session->StartGame();
+    hero->entity().setPosition(rt::Vec2{10, -2});  // under the map, far from the pit's dead zone
+    stepUntil([&] { return hero->isDead; }, 5);
+    EXPECT_TRUE(hero->isDead);
+    EXPECT_FALSE(touched->touched("DeadZone"));
+    EXPECT_NE(session->State, GameState::Playing);
+}
+
 TEST_F(LevelMap1, RunningIntoThePitMeetsTheDeadZone) {
     input->inject(rt::InputEvent::key(SDL_SCANCODE_RIGHT, true));
     for (int frame = 0; frame < 15 * 60 && !touched->touched("DeadZone"); ++frame) world.step(kFrame);

@@ -90,7 +90,7 @@ TEST_F(MenuTemplates, SkippingALevelIsOfferedOnlyWithAnAdvertisingServiceAndANex
         int levelPlaying;
         bool ads, offered;
     };
-    for (const Case c : {Case{0, true, true}, Case{0, false, false}, Case{1, true, false}}) {
+    for (const Case c : {Case{0, true, true}, Case{0, false, false}, Case{2, true, false}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.levelPlaying << (c.ads ? " with" : " without") << " ads");
         GlobalValue::levelPlaying = c.levelPlaying;
         rt::Entity* ads = c.ads ? &instantiate("Menus/DevAds") : nullptr;

@@ -11,6 +11,7 @@
 #include "player/DefaultValueKeyboard.h"
 #include "player/Player.h"
 #include "player/PlayerRegistration.h"
+#include "player/weapons/WeaponRegistration.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Layers.h"
 #include "runtime/core/World.h"
@@ -32,6 +33,7 @@ public:
             EXPECT_TRUE(rt::loadLayerFile(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error)) << error;
             rt::registerPhysicsBehaviours();
             registerPlayerBehaviours();
+            registerWeaponBehaviours();
             return true;
         }();
         (void)registered;
