@@ -18,6 +18,7 @@
 #include "player/camera/CameraLookPoint.h"
 #include "player/camera/CameraRegistration.h"
 #include "player/weapons/WeaponRegistration.h"
+#include "runtime/anim/AnimRegistration.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
@@ -73,6 +74,7 @@ protected:
         std::string error;
         ASSERT_TRUE(rt::loadLayerFile(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error)) << error;
         rt::registerPhysicsBehaviours();
+        rt::registerAnimBehaviours();
         rt::registerRenderBehaviours();
         registerSessionBehaviours();
         registerPlayerBehaviours();

@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "player/PlayerRegistration.h"
 #include "player/weapons/WeaponRegistration.h"
+#include "runtime/anim/AnimRegistration.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Layers.h"
 #include "runtime/core/World.h"
@@ -32,6 +33,7 @@ public:
             std::string error;
             EXPECT_TRUE(rt::loadLayerFile(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error)) << error;
             rt::registerPhysicsBehaviours();
+            rt::registerAnimBehaviours();
             registerPlayerBehaviours();
             registerWeaponBehaviours();
             return true;

@@ -17,6 +17,7 @@
 #include "player/weapons/PlayerGun.h"
 #include "player/weapons/RangeAttack.h"
 #include "player/weapons/WeaponRegistration.h"
+#include "runtime/anim/AnimRegistration.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
@@ -46,6 +47,7 @@ protected:
         std::string error;
         ASSERT_TRUE(rt::loadLayerFile(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error)) << error;
         rt::registerPhysicsBehaviours();
+        rt::registerAnimBehaviours();
         rt::registerRenderBehaviours();
         registerSessionBehaviours();
         registerWorldBehaviours();
