@@ -8,38 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelRegistration.h"
+#include "tests/level-data/LevelScene.h"
 #include "player/Controller2D.h"
-#include "player/ControllerInput.h"
-#include "player/DefaultValueKeyboard.h"
 #include "player/Player.h"
-#include "player/PlayerRegistration.h"
 #include "player/camera/CameraFollow.h"
 #include "player/camera/CameraLookPoint.h"
-#include "player/camera/CameraRegistration.h"
-#include "player/weapons/WeaponRegistration.h"
-#include "runtime/anim/AnimRegistration.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
-#include "runtime/data/Instantiate.h"
-#include "runtime/data/LayerFile.h"
-#include "runtime/data/Template.h"
 #include "runtime/input/Input.h"
 #include "runtime/input/InputScript.h"
 #include "runtime/physics/Collider.h"
-#include "runtime/physics/Physics.h"
-#include "runtime/physics/PhysicsRegistration.h"
 #include "runtime/render/Camera.h"
-#include "runtime/render/RenderRegistration.h"
-#include "runtime/store/PrefsStore.h"
 #include "session/GameFinishFlag.h"
 #include "session/GameManager.h"
 #include "session/GlobalValue.h"
-#include "session/SessionRegistration.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Heights of the map's surfaces, in world units.
 constexpr float kHillTop = 14;
@@ -66,29 +50,11 @@ public:
     std::vector<std::string> names;
 };
 
-/// The level scene in small: the session, the input bridge with the default keys, the map and the
-/// character template, stepped at 1/60 s from a fresh saved progress.
-class LevelMap1 : public ::testing::Test {
+/// Level Map 1 with the level camera and the character, as "Level 1" places them.
+class LevelMap1 : public LevelScene {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        ASSERT_TRUE(rt::loadLayerFile(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error)) << error;
-        rt::registerPhysicsBehaviours();
-        rt::registerAnimBehaviours();
-        rt::registerRenderBehaviours();
-        registerSessionBehaviours();
-        registerPlayerBehaviours();
-        registerCameraBehaviours();
-        registerWeaponBehaviours();
-        registerLevelBehaviours();
-    }
-
     void SetUp() override {
-        rt::PrefsStore::close();
-        world.addSystem(std::make_unique<rt::Physics>());
-        input = &world.addSystem(std::make_unique<rt::Input>());
-        session = &world.create("GameManager").add<GameManager>();
-        bridge();
+        LevelScene::SetUp();
         place("Level/LevelCamera");
         place("LevelMap/Final Level/Level Map 1");
         place("Player/Player");
@@ -97,25 +63,6 @@ protected:
         touched = &hero->entity().add<TouchedTriggers>();
         follow = world.findObjectOfType<CameraFollow>();
         ASSERT_NE(follow, nullptr);
-    }
-    void TearDown() override { rt::PrefsStore::close(); }
-
-    void place(const char* resourcePath) {
-        std::string error;
-        const rt::Template* t = rt::Template::find(resourcePath, &error);
-        ASSERT_NE(t, nullptr) << error;
-        const rt::InstantiateResult r = rt::instantiate(world, *t);
-        ASSERT_TRUE(r) << r.error;
-    }
-
-    void bridge() {
-        rt::Entity& e = world.create("Input");
-        DefaultValueKeyboard& keys = e.add<DefaultValueKeyboard>();
-        keys.keyJump = SDL_SCANCODE_SPACE;
-        keys.keyShot = SDL_SCANCODE_J;
-        keys.keyThrow = SDL_SCANCODE_K;
-        keys.keyPause = SDL_SCANCODE_ESCAPE;
-        e.add<ControllerInput>();
     }
 
     void play(const std::string& scriptFile) {
@@ -136,9 +83,6 @@ protected:
         return frames;
     }
 
-    rt::World world;
-    rt::Input* input = nullptr;
-    GameManager* session = nullptr;
     Player* hero = nullptr;
     TouchedTriggers* touched = nullptr;
     CameraFollow* follow = nullptr;

@@ -7,65 +7,36 @@
 #include <string>
 #include <vector>
 
-#include "player/ControllerInput.h"
-#include "player/DefaultValueKeyboard.h"
+#include "tests/level-data/LevelScene.h"
 #include "player/Player.h"
-#include "player/PlayerRegistration.h"
 #include "player/weapons/GunManager.h"
 #include "player/weapons/GunTypeID.h"
 #include "player/weapons/PlayerGrenade.h"
 #include "player/weapons/PlayerGun.h"
 #include "player/weapons/RangeAttack.h"
-#include "player/weapons/WeaponRegistration.h"
-#include "runtime/anim/AnimRegistration.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
-#include "runtime/data/LayerFile.h"
 #include "runtime/data/Template.h"
 #include "runtime/input/Input.h"
-#include "runtime/physics/Physics.h"
-#include "runtime/physics/PhysicsRegistration.h"
-#include "runtime/render/RenderRegistration.h"
-#include "runtime/store/PrefsStore.h"
 #include "session/GameManager.h"
 #include "session/GlobalValue.h"
-#include "session/SessionRegistration.h"
-#include "world/WorldRegistration.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kGravity = -9.81f;       // the grenade falls like any body
+constexpr float kGravity = -9.81f;       // the grenade falls like any body (the physics default)
 constexpr float kAfterGunChange = 0.5f;  // seconds: a press while a new gun is readied is lost
 
-/// The level scene in small: the session, the scene's effect pool, the guns, the input bridge with the
-/// default keys, Level Map 2 and the character, stepped at 1/60 s from a fresh saved progress.
-class Level2Guns : public ::testing::Test {
+/// Level Map 2 with the scene's effect pool, the guns and the character, as "Level 2" places them.
+class Level2Guns : public LevelScene {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        ASSERT_TRUE(rt::loadLayerFile(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error)) << error;
-        rt::registerPhysicsBehaviours();
-        rt::registerAnimBehaviours();
-        rt::registerRenderBehaviours();
-        registerSessionBehaviours();
-        registerWorldBehaviours();
-        registerPlayerBehaviours();
-        registerWeaponBehaviours();
-    }
-
     void SetUp() override {
-        rt::PrefsStore::close();
+        LevelScene::SetUp();
         GlobalValue::currentGunTypeID = {};
-        world.addSystem(std::make_unique<rt::Physics>(rt::Vec2{0, kGravity}));
-        input = &world.addSystem(std::make_unique<rt::Input>());
-        GameManager& session = world.create("GameManager").add<GameManager>();
-        session.groundLayer = rt::Layers::mask({"Ground", "Platform"});
-        session.enemyLayer = rt::Layers::mask({"Enemies"});
+        session->groundLayer = rt::Layers::mask({"Ground", "Platform"});
+        session->enemyLayer = rt::Layers::mask({"Enemies"});
         placeSceneEntity("Pool");
         place("Weapons/GunManager");
-        bridge();
         place("LevelMap/Final Level/Level Map 2");
         place("Player/Player");
         hero = world.findObjectOfType<Player>();
@@ -75,15 +46,6 @@ protected:
         world.step(kFrame);
         ASSERT_NE(gun->gunTypeID, nullptr) << "the character holds the default gun from the first frame";
         seconds(kAfterGunChange);
-    }
-    void TearDown() override { rt::PrefsStore::close(); }
-
-    void place(const char* resourcePath) {
-        std::string error;
-        const rt::Template* t = rt::Template::find(resourcePath, &error);
-        ASSERT_NE(t, nullptr) << error;
-        const rt::InstantiateResult r = rt::instantiate(world, *t);
-        ASSERT_TRUE(r) << r.error;
     }
 
     /// One entity of the shipped scene file, so the test pools what the level pools.
@@ -98,16 +60,6 @@ protected:
             return;
         }
         FAIL() << "no " << name << " in the Level 2 scene";
-    }
-
-    void bridge() {
-        rt::Entity& e = world.create("Input");
-        DefaultValueKeyboard& keys = e.add<DefaultValueKeyboard>();
-        keys.keyJump = SDL_SCANCODE_SPACE;
-        keys.keyShot = SDL_SCANCODE_J;
-        keys.keyThrow = SDL_SCANCODE_K;
-        keys.keyPause = SDL_SCANCODE_ESCAPE;
-        e.add<ControllerInput>();
     }
 
     void seconds(float s) {
@@ -134,8 +86,6 @@ protected:
     bool standing(const char* crate) const { return world.findByName(crate) != nullptr; }
     std::string heldGun() const { return gun->gunTypeID ? gun->gunTypeID->gunID : ""; }
 
-    rt::World world;
-    rt::Input* input = nullptr;
     Player* hero = nullptr;
     PlayerGun* gun = nullptr;
 
