@@ -24,6 +24,16 @@ EFFECTS = {
                    decay=2),
               dict(length=0.09, wave_kind="noise", freq=9000, freq_end=2000, volume=0.35, decay=2.5,
                    lowpass=0.6)],
+    # The rifle's shot is shorter and brighter, so a held trigger reads as a rattle.
+    "shoot_rifle": [dict(length=0.07, wave_kind="square", duty=0.2, freq=1300, freq_end=300, volume=0.24,
+                         decay=2.5),
+                    dict(length=0.06, wave_kind="noise", freq=11000, freq_end=3000, volume=0.3, decay=3,
+                         lowpass=0.7)],
+    # The spread gun booms low, like a shotgun.
+    "shoot_spread": [dict(length=0.22, wave_kind="noise", freq=3000, freq_end=500, volume=0.5, decay=1.6,
+                          lowpass=0.3),
+                     dict(length=0.16, wave_kind="square", duty=0.5, freq=300, freq_end=70, volume=0.3,
+                          decay=1.8)],
     "click": [dict(length=0.05, wave_kind="square", duty=0.5, freq=1400, freq_end=900, volume=0.25,
                    decay=3)],
     "purchase": arpeggio(["C6", "E6", "G6", "C7"], 0.05, 0.16, wave_kind="square", duty=0.25,
