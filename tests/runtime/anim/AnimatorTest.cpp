@@ -10,6 +10,7 @@
 #include "runtime/core/World.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/render/SpriteSheet.h"
+#include "tests/support/ThrowingFieldContext.h"
 
 namespace {
 
@@ -223,13 +224,7 @@ TEST_F(AnimatorTest, ControllerFieldLoadsFromData) {
     AnimAssets::write("anim/blink.json", R"({"states": [{"name": "Blink", "clip": "hero/idle"}]})");
     const rt::TypeInfo* type = rt::TypeRegistry::global().find("Animator");
     ASSERT_NE(type, nullptr);
-    struct Context : rt::FieldContext {
-        [[noreturn]] void fail(const std::string& what) const override { throw std::runtime_error(what); }
-        void referEntity(rt::EntityRef&, const rt::Json&) override {}
-        rt::World& world() override { throw std::logic_error("no world"); }
-        void pushPath(const std::string&) override {}
-        void popPath() override {}
-    } c;
+    ThrowingFieldContext c;
     type->field("controller")->read(*animator, "anim/blink", c);
     step();
     EXPECT_TRUE(animator->isInState("Blink"));

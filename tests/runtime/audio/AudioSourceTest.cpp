@@ -17,6 +17,7 @@
 #include "runtime/core/TypeRegistry.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
+#include "tests/support/ThrowingFieldContext.h"
 
 namespace {
 
@@ -197,13 +198,7 @@ TEST_F(AudioTest, ClipFieldsReadResourcePaths) {
     EXPECT_TRUE(clip->defaultValue.is_null());
     EXPECT_FLOAT_EQ(type->field("volume")->defaultValue.get<float>(), 1.0f);
     std::vector<const rt::AudioClip*> list;
-    struct Context : rt::FieldContext {
-        [[noreturn]] void fail(const std::string& what) const override { throw std::runtime_error(what); }
-        void referEntity(rt::EntityRef&, const rt::Json&) override {}
-        rt::World& world() override { throw std::logic_error("no world"); }
-        void pushPath(const std::string&) override {}
-        void popPath() override {}
-    } c;
+    ThrowingFieldContext c;
     rt::FieldCodec<std::vector<const rt::AudioClip*>>::read(rt::Json::array({"sounds/jump", "sounds/coin"}), list, c);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1]->name(), "sounds/coin");

@@ -2,6 +2,7 @@
 
 #include "runtime/input/InputScript.h"
 #include "runtime/input/KeyCodec.h"
+#include "tests/support/ThrowingFieldContext.h"
 
 namespace {
 
@@ -89,17 +90,9 @@ TEST(InputScript, MissingFileIsAnError) {
     EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
 }
 
-class FailContext : public rt::FieldContext {
-public:
-    [[noreturn]] void fail(const std::string& what) const override { throw std::runtime_error(what); }
-    void referEntity(rt::EntityRef&, const rt::Json&) override {}
-    rt::World& world() override { throw std::logic_error("no world"); }
-    void pushPath(const std::string&) override {}
-    void popPath() override {}
-};
 
 TEST(KeyCodec, ReadsSdlKeyNames) {
-    FailContext c;
+    ThrowingFieldContext c;
     SDL_Scancode k{};
     rt::FieldCodec<SDL_Scancode>::read("Left Ctrl", k, c);
     EXPECT_EQ(k, SDL_SCANCODE_LCTRL);
