@@ -3,6 +3,7 @@
 #include "app/Trace.h"
 #include "level/LevelRegistration.h"
 #include "menus/MenuRegistration.h"
+#include "menus/mainmenu/MainMenuRegistration.h"
 #include "player/PlayerRegistration.h"
 #include "player/camera/CameraRegistration.h"
 #include "player/weapons/WeaponRegistration.h"
@@ -33,6 +34,7 @@ void registerAllBehaviours() {
     registerCameraBehaviours();
     registerWeaponBehaviours();
     registerMenuBehaviours();
+    registerMainMenuBehaviours();
     registerLevelBehaviours();
 }
 

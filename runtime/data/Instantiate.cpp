@@ -12,6 +12,7 @@ InstantiateResult instantiate(World& world, const Template& tmpl, Entity* parent
     Entity* root = nullptr;
     try {
         root = &builder.build(tmpl, parent);
+        builder.resolveSceneRefs();
     } catch (const LoadError& e) {
         if (Entity* partial = builder.partialRoot()) world.destroy(*partial);
         return {nullptr, e.what()};

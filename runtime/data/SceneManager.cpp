@@ -1,5 +1,7 @@
 #include "runtime/data/SceneManager.h"
 
+#include <memory>
+
 #include "runtime/core/LoadError.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
@@ -171,16 +173,20 @@ std::string SceneManager::activate(World& world, const std::string& name, const 
     entries.reserve(entities.size());
     for (size_t i = 0; i < entities.size(); ++i)
         entries.emplace_back(name + " entity " + std::to_string(i), file + ": entities[" + std::to_string(i) + "]", entities[i]);
+    // References to other roots of the scene ("/Player") resolve once every entry is built.
     std::vector<Entity*> roots;
-    for (const Template& entry : entries) {
-        TemplateBuilder builder(world);
-        try {
-            roots.push_back(&builder.build(entry, nullptr));
-        } catch (const LoadError& e) {
-            if (Entity* partial = builder.partialRoot()) world.destroy(*partial);
-            for (Entity* root : roots) world.destroy(*root);
-            return e.what();
+    std::vector<std::unique_ptr<TemplateBuilder>> builders;
+    try {
+        for (const Template& entry : entries) {
+            builders.push_back(std::make_unique<TemplateBuilder>(world));
+            roots.push_back(&builders.back()->build(entry, nullptr));
         }
+        for (auto& builder : builders) builder->resolveSceneRefs();
+    } catch (const LoadError& e) {
+        if (roots.size() < builders.size())
+            if (Entity* partial = builders.back()->partialRoot()) world.destroy(*partial);
+        for (Entity* root : roots) world.destroy(*root);
+        return e.what();
     }
     for (Entity* root : roots) world.completeBuild(*root);
     if (onLoaded_) onLoaded_(name);

@@ -213,7 +213,25 @@ void TemplateBuilder::applyShape(const Json& node, Entity& e) {
 
 void TemplateBuilder::referEntity(EntityRef& slot, const Json& key) {
     if (!key.is_string()) fail("expected an entity path (a string)");
-    refs_.push_back({&slot, key.get<std::string>(), scopes_.back().root, where()});
+    const std::string path = key.get<std::string>();
+    auto& pending = path.starts_with('/') ? sceneRefs_ : refs_;
+    pending.push_back({&slot, path, scopes_.back().root, where()});
+}
+
+void TemplateBuilder::resolveSceneRefs() {
+    for (const PendingRef& r : sceneRefs_) {
+        const std::string_view path = std::string_view(r.key).substr(1);
+        const size_t cut = path.find('/');
+        const std::string_view rootName = path.substr(0, cut);
+        Entity* root = nullptr;
+        world_.forEachEntity([&](Entity& e) {
+            if (!root && !e.parent() && e.name() == rootName) root = &e;
+        });
+        Entity* target = root && cut != std::string_view::npos ? root->findChild(path.substr(cut + 1)) : root;
+        if (!target) throw LoadError(r.where + ": no entity \"" + r.key + "\" in the scene");
+        *r.slot = EntityRef(target);
+    }
+    sceneRefs_.clear();
 }
 
 void TemplateBuilder::resolveRefs() {

@@ -20,6 +20,9 @@ public:
     Entity& build(const Template& tmpl, Entity* parent);
     /// What was made before a build failed (to be destroyed), or null.
     Entity* partialRoot() const { return firstRoot_; }
+    /// Resolves the references that name a root entity of the world ("/Player/Gun"); call once the
+    /// whole scene (or the template) is built. Throws LoadError for a path that names nothing.
+    void resolveSceneRefs();
 
     [[noreturn]] void fail(const std::string& what) const override;
     void referEntity(EntityRef& slot, const Json& key) override;
@@ -55,6 +58,7 @@ private:
     std::vector<Scope> scopes_;
     std::vector<std::string> path_;
     std::vector<PendingRef> refs_;
+    std::vector<PendingRef> sceneRefs_;
     Entity* firstRoot_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
 #include "runtime/data/Instantiate.h"
+#include "runtime/data/SceneManager.h"
 #include "runtime/data/TemplateRef.h"
 #include "tests/support/TempFolder.h"
 
@@ -168,6 +169,34 @@ TEST_F(TemplateTest, BadDataIsALoadErrorNamingFileAndPathAndBuildsNothing) {
     }
     world.step(1 / 60.f);
     EXPECT_EQ(world.entityCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A path starting with "/" names a root of the scene, even one listed after the referring entity.
+TEST_F(TemplateTest, SceneWideReferencesResolveOnceTheWholeSceneIsBuilt) {
+    write("scenes.json", R"({"scenes": ["Good", "Bad"]})");
+    write("scenes/Good.json", R"({"entities": [
+        {"name": "Menu", "behaviours": [{"type": "Mover", "target": "/Hero/Hand", "path": ["/Hero"]}]},
+        {"name": "Hero", "children": [{"name": "Hand"}]}]})");
+    write("scenes/Bad.json", R"({"entities": [{"name": "Menu", "behaviours": [{"type": "Mover", "target": "/Nobody"}]}]})");
+    rt::SceneManager& scenes = world.addSystem(std::make_unique<rt::SceneManager>());
+    std::string error;
+    ASSERT_TRUE(scenes.loadList(&error)) << error;
+
+    ASSERT_EQ(scenes.loadSceneNow(world, "Good"), "");
+    const Mover* menu = world.findByName("Menu")->get<Mover>();
+    EXPECT_TRUE(menu->targetSeenInAwake);
+    EXPECT_EQ(menu->target.get(), world.findByName("Hand"));
+    EXPECT_EQ(menu->path.at(0).get(), world.findByName("Hero"));
+
+    const std::string bad = scenes.loadSceneNow(world, "Bad");
+    EXPECT_NE(bad.find("Bad.json: entities[0]"), std::string::npos) << bad;
+    EXPECT_NE(bad.find("no entity \"/Nobody\" in the scene"), std::string::npos) << bad;
+    world.step(1 / 60.0f);
+    EXPECT_EQ(world.findByName("Menu"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "menus/mainmenu/MainMenuRegistration.h"
+
+#include "runtime/core/TypeRegistry.h"
+
+void registerMainMenuBehaviours() {}
