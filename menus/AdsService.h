@@ -12,6 +12,8 @@ public:
     static AdsService* find(const rt::World& world) { return world.findObjectOfType<AdsService>(); }
 
     virtual void ShowBanner(bool show) = 0;
+    /// The larger banner of the splash screen.
+    virtual void ShowRectangleBanner() = 0;
     virtual void HideRectangleBanner() = 0;
     /// May show a full-screen advert after the session reached `state` (pacing is the service's).
     virtual void ShowInterstitial(GameState state) = 0;

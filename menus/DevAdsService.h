@@ -18,6 +18,7 @@ public:
     int interstitialsShown = 0; ///< since the last ResetCounter
 
     void ShowBanner(bool show) override;
+    void ShowRectangleBanner() override {}
     void HideRectangleBanner() override {}
     void ShowInterstitial(GameState state) override;
     void ShowRewardedVideo() override;

@@ -9,6 +9,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
+#include "runtime/ui/EventSystem.h"
 #include "session/GameManager.h"
 #include "session/ISessionMenus.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr SDL_GameControllerButton kPadJump = SDL_CONTROLLER_BUTTON_A;
 constexpr SDL_GameControllerButton kPadShot = SDL_CONTROLLER_BUTTON_X;
 constexpr SDL_GameControllerButton kPadThrow = SDL_CONTROLLER_BUTTON_B;
+constexpr SDL_GameControllerButton kPadDart = SDL_CONTROLLER_BUTTON_Y;
 constexpr SDL_GameControllerButton kPadPause = SDL_CONTROLLER_BUTTON_START;
 constexpr SDL_Scancode kRemoteJump[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER};
 constexpr SDL_Scancode kRemotePause = SDL_SCANCODE_AC_BACK;
@@ -46,6 +48,12 @@ SDL_Scancode configured(SDL_Scancode DefaultValueKeyboard::*key) {
 }
 
 ISessionMenus* menus() { return GameManager::Instance ? GameManager::Instance->menuManager() : nullptr; }
+
+/// While a menu has the selection, Return, keypad Enter and the pad's A and B work the menu.
+bool menuHasTheKeys() {
+    const rt::EventSystem* events = rt::EventSystem::current();
+    return events && events->navigationInUse();
+}
 
 }  // namespace
 
@@ -78,9 +86,12 @@ void ControllerInput::update() {
     // The gun answers Shoot once the character carries its weapons.
     if (::Player* p = Player()) p->entity().sendMessage("Shoot", shooting);  // the guns are behaviours of their own
     if (!in) return;
+    const bool menuKeys = menuHasTheKeys();
     readShoot(*in);
-    readJump(*in);
-    if (Control{configured(&DefaultValueKeyboard::keyThrow), kPadThrow}.pressed(*in)) ThrowGrenade();
+    readJump(*in, menuKeys);
+    const SDL_Scancode throwKey = configured(&DefaultValueKeyboard::keyThrow);
+    if ((menuKeys ? Control{throwKey} : Control{throwKey, kPadThrow}).pressed(*in)) ThrowGrenade();
+    if (Control{configured(&DefaultValueKeyboard::keyDart), kPadDart}.pressed(*in)) ThrowDart();
 }
 
 void ControllerInput::onDisable() {
@@ -129,6 +140,11 @@ void ControllerInput::ThrowGrenade() {
     if (::Player* p = Player()) p->entity().sendMessage("ThrowGrenade");
 }
 
+void ControllerInput::ThrowDart() {
+    // The darts are the character's RangeAttack, a weapon the bridge reaches by name.
+    if (::Player* p = Player(); p && levelPlaying()) p->entity().sendMessage("Fire", false);
+}
+
 void ControllerInput::TurnJump(bool show) {
     if (btnJump) btnJump->setActive(show);
 }
@@ -150,8 +166,9 @@ void ControllerInput::readShoot(const rt::Input& in) {
     else if (shot.released(in)) shooting = false;
 }
 
-void ControllerInput::readJump(const rt::Input& in) {
-    const Control jump{configured(&DefaultValueKeyboard::keyJump), kPadJump, kRemoteJump, 2};
+void ControllerInput::readJump(const rt::Input& in, bool menuKeys) {
+    const SDL_Scancode key = configured(&DefaultValueKeyboard::keyJump);
+    const Control jump = menuKeys ? Control{key} : Control{key, kPadJump, kRemoteJump, 2};
     if (jump.pressed(in)) Jump();
     else if (jump.released(in)) JumpOff();
 }

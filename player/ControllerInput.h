@@ -11,7 +11,8 @@ class Player;
 
 /// The bridge from the controls to the character: on-screen buttons call its operations, the
 /// on-screen joystick writes its axes, and each frame it reads the keyboard keys of the scene's
-/// DefaultValueKeyboard, the gamepad and the TV remote.
+/// DefaultValueKeyboard, the gamepad and the TV remote. While a menu has the UI selection the
+/// keys it shares with the menus (Return, keypad Enter, pad A and B) are the menu's.
 class ControllerInput final : public rt::Behaviour, public IListener, public ISessionInput {
 public:
     /// The level scene's bridge; set when it is created, cleared when it goes.
@@ -42,6 +43,8 @@ public:
     void JumpOff();
     /// Throws a grenade in any state.
     void ThrowGrenade();
+    /// While the level is being played: the character throws a normal dart (when it has one).
+    void ThrowDart();
     void Shot(bool hold) { shooting = hold; }
     /// Shows or hides the on-screen jump and shoot buttons.
     void TurnJump(bool show);
@@ -57,7 +60,7 @@ public:
 private:
     void readPause(const rt::Input& in);
     void readShoot(const rt::Input& in);
-    void readJump(const rt::Input& in);
+    void readJump(const rt::Input& in, bool menuKeys);
 
     rt::EntityRef player_;  // a handle: the character may be replaced or destroyed
 };

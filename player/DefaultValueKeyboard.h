@@ -13,6 +13,7 @@ public:
     SDL_Scancode keyThrow = SDL_SCANCODE_UNKNOWN;
     SDL_Scancode keyShot = SDL_SCANCODE_UNKNOWN;
     SDL_Scancode keyPause = SDL_SCANCODE_UNKNOWN;
+    SDL_Scancode keyDart = SDL_SCANCODE_UNKNOWN;
 
     void awake() override { Instance = this; }
     void onDestroy() override;

@@ -1,20 +1,58 @@
 #include "player/JoystickCustom.h"
 
 #include "player/ControllerInput.h"
+#include "runtime/core/Application.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/UiLayout.h"
 
 namespace {
 
 /// Pointer events come top-down; the joystick works y up like the world.
 rt::Vec2 canvasPoint(rt::Vec2 pointer) { return {pointer.x, rt::Input::kUiSize.y - pointer.y}; }
 
+rt::Vec2 screenSize() {
+    return {static_cast<float>(rt::Application::screenWidth()), static_cast<float>(rt::Application::screenHeight())};
+}
+
+/// Screen pixels per UI unit on each axis (the canvas may be scaled otherwise than the pointers).
+rt::Vec2 pixelsPerUnit() {
+    const rt::Vec2 screen = screenSize();
+    return {screen.x / rt::Input::kUiSize.x, screen.y / rt::Input::kUiSize.y};
+}
+
+/// Where a UI element's pivot is, in the joystick's units (y up).
+rt::Vec2 pivotPoint(const rt::RectTransform& rect) {
+    const rt::Vec2 size = rect.screenSize();
+    const rt::Vec2 px = rect.screenTopLeft() + rt::Vec2{size.x * rect.pivot.x, size.y * (1 - rect.pivot.y)};
+    const rt::Vec2 k = pixelsPerUnit();
+    return {px.x / k.x, rt::Input::kUiSize.y - px.y / k.y};
+}
+
+/// Puts an entity's pivot at point p: a UI element through its rectangle, anything else by position.
+void place(rt::Entity* e, rt::Vec2 p) {
+    if (!e) return;
+    const rt::Vec2 k = pixelsPerUnit();
+    if (auto* rect = e->get<rt::RectTransform>()) rect->setScreenPosition({p.x * k.x, p.y * k.y});
+    else e->setPosition(p);
+}
+
 }  // namespace
 
 void JoystickCustom::start() {
     MovementRange = moveRangePercent * static_cast<int>(rt::Input::kUiSize.x) / 100;
-    if (targetDotImage) startPos = targetDotImage->position().xy();
+    if (rt::Entity* dot = targetDotImage.get()) {
+        if (const auto* rect = dot->get<rt::RectTransform>()) {
+            // Nothing has laid the canvas out before the first frame.
+            rt::UiLayout layout;
+            layout.build(world(), screenSize());
+            startPos = pivotPoint(*rect);
+        } else {
+            startPos = dot->position().xy();
+        }
+    }
     useX = axesToUse != AxisOption::OnlyVertical;
     useY = axesToUse != AxisOption::OnlyHorizontal;
 }
@@ -46,7 +84,7 @@ void JoystickCustom::onDisable() {
 
 void JoystickCustom::OnPointerDown(rt::Vec2) {
     placeDot(startPos);
-    if (targetRing) targetRing->setPosition(startPos);
+    place(targetRing.get(), startPos);
 }
 
 void JoystickCustom::OnDrag(rt::Vec2 position) {
@@ -72,6 +110,4 @@ void JoystickCustom::UpdateVirtualAxes(rt::Vec2 p) {
     bridge->Vertical = (p.y - startPos.y) / range;
 }
 
-void JoystickCustom::placeDot(rt::Vec2 p) {
-    if (targetDotImage) targetDotImage->setPosition(p);
-}
+void JoystickCustom::placeDot(rt::Vec2 p) { place(targetDotImage.get(), p); }

@@ -8,8 +8,9 @@
 #include "runtime/core/Vector.h"
 
 /// The on-screen joystick: a dot dragged inside a ring. Its offset from the rest position, over
-/// the movement range, becomes the input bridge's axes. Positions are canvas units (1280x720),
-/// y up; a press within the movement range of the rest position grabs the dot.
+/// the movement range, becomes the input bridge's axes. Positions are the pointers' 1280x720
+/// units, y up; a press within the movement range of the rest position grabs the dot. UI dot and
+/// ring are placed by their rectangle's pivot (centre them), other entities by their position.
 class JoystickCustom final : public rt::Behaviour {
 public:
     enum class AxisOption { Both, OnlyHorizontal, OnlyVertical };

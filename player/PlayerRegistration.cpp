@@ -121,6 +121,7 @@ void registerInput(rt::TypeRegistry& r) {
         .operation("Jump", &ControllerInput::Jump)
         .operation("JumpOff", &ControllerInput::JumpOff)
         .operation("ThrowGrenade", &ControllerInput::ThrowGrenade)
+        .operation("ThrowDart", &ControllerInput::ThrowDart)
         .operation("Shot", &ControllerInput::Shot)
         .operation("TurnJump", &ControllerInput::TurnJump)
         .operation("TurnRange", &ControllerInput::TurnRange)
@@ -130,7 +131,8 @@ void registerInput(rt::TypeRegistry& r) {
         .field("keyJump", &DefaultValueKeyboard::keyJump)
         .field("keyThrow", &DefaultValueKeyboard::keyThrow)
         .field("keyShot", &DefaultValueKeyboard::keyShot)
-        .field("keyPause", &DefaultValueKeyboard::keyPause);
+        .field("keyPause", &DefaultValueKeyboard::keyPause)
+        .field("keyDart", &DefaultValueKeyboard::keyDart);
     r.add<JoystickCustom>("JoystickCustom")
         .field("moveRangePercent", &JoystickCustom::moveRangePercent)
         .field("MovementRange", &JoystickCustom::MovementRange)

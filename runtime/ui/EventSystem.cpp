@@ -9,6 +9,7 @@
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
+#include "runtime/ui/CancelHandler.h"
 #include "runtime/ui/Selectable.h"
 
 namespace rt {
@@ -37,7 +38,23 @@ void EventSystem::start() {
     if (!selected_ && firstSelected) selected_ = firstSelected;
 }
 
+Entity* EventSystem::selected() const { return selectable(selected_.get()) ? selected_.get() : nullptr; }
+
+void EventSystem::setSelected(Entity* entity) {
+    noteLiveSelection();
+    selected_ = entity;
+}
+
+void EventSystem::noteLiveSelection() {
+    if (selected()) liveSelectionFrame_ = time().frameCount;
+}
+
+bool EventSystem::navigationInUse() const {
+    return sendNavigationEvents && isActiveAndEnabled() && (selected() || liveSelectionFrame_ == time().frameCount);
+}
+
 void EventSystem::update() {
+    noteLiveSelection();
     const Vec2 screen = screenSize();
     layout_.build(world(), screen);
     const Input* input = world().system<Input>();
@@ -82,8 +99,9 @@ void EventSystem::handlePointer(const PointerEvent& p, Vec2 screen) {
         e.pressPosition = p.position;
         e.pressed = target;
         send(target, [&](PointerHandler& h) { h.onPointerDown(e); });
-        // A press selects what it presses, and clears the selection over empty space.
-        selected_ = selectable(target) ? target : nullptr;
+        // A press selects what it presses and clears the selection over empty space; game controls
+        // (not navigable) leave it alone.
+        if (const Selectable* hit = selectable(target); !hit || hit->navigable) setSelected(hit ? target : nullptr);
         break;
     case PointerPhase::Move:
         if (Entity* pressed = s.pressed.get()) send(pressed, [&](PointerHandler& h) { h.onDrag(e); });
@@ -110,6 +128,13 @@ void EventSystem::navigate(const Input& input) {
     else if (pressed(SDL_SCANCODE_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) move({0, -1});
     if (input.getKeyDown(SDL_SCANCODE_RETURN) || input.getKeyDown(SDL_SCANCODE_KP_ENTER) || input.getButtonDown(SDL_CONTROLLER_BUTTON_A))
         if (Selectable* s = selectable(selected_.get()); s && s->isInteractable()) s->onSubmit();
+    if (input.getButtonDown(SDL_CONTROLLER_BUTTON_B)) cancel();
+}
+
+void EventSystem::cancel() {
+    for (Entity* e = selected(); e; e = e->parent())
+        for (const auto& b : e->behaviours())
+            if (auto* h = dynamic_cast<CancelHandler*>(b.get()); h && b->isActiveAndEnabled() && h->cancel()) return;
 }
 
 Selectable* EventSystem::selectable(Entity* e) const {
@@ -128,7 +153,7 @@ void EventSystem::move(Vec2 direction) {
     float bestScore = 0;
     for (const UiNode& n : layout_.nodes()) {
         Selectable* s = selectable(n.entity);
-        if (!s || s == current || !s->isInteractable()) continue;
+        if (!s || s == current || !s->isInteractable() || !s->navigable) continue;
         if (!from) {  // nothing selected yet: the first selectable there is
             best = n.entity;
             break;
@@ -143,7 +168,7 @@ void EventSystem::move(Vec2 direction) {
             best = n.entity;
         }
     }
-    if (best) selected_ = best;
+    if (best) setSelected(best);
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
@@ -14,9 +15,12 @@ struct PointerEvent;
 class Selectable;
 
 /// The scene's UI input: the current selection, moved by the arrows (keyboard, pad, remote) to the
-/// nearest selectable that way and clicked by Return, keypad Enter or pad A; and the pointers'
-/// enter, exit, down, up, click and drag, sent to the PointerHandler behaviours under them.
-/// Reads the world's Input system each frame; without one it only keeps the selection.
+/// nearest navigable selectable that way, clicked by Return, keypad Enter or pad A, and sent back
+/// by the pad's B (to the nearest CancelHandler at or above it); and the pointers' enter, exit,
+/// down, up, click and drag, sent to the PointerHandler behaviours under them, each pointer on its
+/// own (a finger on a stick and one on a button at once). A selection that is hidden or disabled
+/// counts as none. Reads the world's Input system each frame; without one it only keeps the
+/// selection.
 class EventSystem : public Behaviour {
 public:
     EntityRef firstSelected;            ///< selected when it starts
@@ -25,9 +29,15 @@ public:
     /// The event system enabled last, or null.
     static EventSystem* current();
 
-    Entity* selected() const { return selected_.get(); }
-    /// Selects an entity (null clears the selection).
-    void setSelected(Entity* entity) { selected_ = entity; }
+    /// The selected entity while it is live and selectable, else null.
+    Entity* selected() const;
+    /// Selects an entity (null clears the selection). One that is hidden now becomes the
+    /// selection when it is shown.
+    void setSelected(Entity* entity);
+    /// True while the selection is live, or when it was at some moment of this frame (a click
+    /// that closed its own panel): the arrows, Return, keypad Enter and the pad's A and B then
+    /// belong to the UI, and game controls sharing them should stand aside.
+    bool navigationInUse() const;
     /// The layout of the last frame (what pointers were tested against).
     const UiLayout& layout() const { return layout_; }
 
@@ -45,11 +55,14 @@ private:
     void handlePointer(const PointerEvent& p, Vec2 screen);
     void navigate(const Input& input);
     void move(Vec2 direction);
+    void cancel();
     Selectable* selectable(Entity* e) const;
+    void noteLiveSelection();
     static Entity* handlerOf(Entity* hit);
     template <class Fn> static void send(Entity* e, Fn fn);
 
     EntityRef selected_;
+    int64_t liveSelectionFrame_ = -1;  // the last frame in which the selection was live
     UiLayout layout_;
     std::array<PointerState, 11> pointers_{};
 };

@@ -10,8 +10,11 @@ namespace rt {
 class Graphic;
 
 /// A UI element the player can select, hover and press (buttons, sliders, scrollbars). Its state
-/// tints `targetGraphic` (the graphic on its own entity when unset). Not interactable — itself or
-/// through a canvas group — it takes no clicks, no selection moves and looks disabled.
+/// tints `targetGraphic` (the graphic on its own entity when unset), and while selected it is
+/// framed by `selectedOutline` so keys, pads and remotes show where they are. Not interactable —
+/// itself or through a canvas group — it takes no clicks, no selection moves and looks disabled.
+/// Not `navigable` (on-screen game controls, a HUD button), the arrows pass it by and a press on
+/// it leaves the selection where it was.
 class Selectable : public Behaviour, public PointerHandler {
 public:
     bool interactable = true;
@@ -21,6 +24,9 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color selectedColor{0.96f, 0.96f, 0.96f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color selectedOutline{1.0f, 0.55f, 0.0f, 1};
+    float selectedOutlineWidth = 5;  ///< canvas units; 0 draws no frame
+    bool navigable = true;
 
     /// Interactable itself and under every canvas group above it.
     bool isInteractable() const { return interactable && groupInteractable_; }

@@ -56,7 +56,7 @@ void Slider::setFromPointer(const UiPointerEvent& e) {
     SetValue(minValue + t * (maxValue - minValue));
 }
 
-void Slider::update() {
+void Slider::lateUpdate() {
     const float t = std::clamp(normalizedValue(), 0.0f, 1.0f);
     if (RectTransform* fill = fillRect ? fillRect->get<RectTransform>() : nullptr) placeAlong(direction, *fill, 0, t);
     if (RectTransform* handle = handleRect ? handleRect->get<RectTransform>() : nullptr) placeAlong(direction, *handle, t, t);

@@ -29,7 +29,8 @@ public:
     bool onMove(Vec2 direction) override;
     void onPointerDown(const UiPointerEvent& e) override;
     void onDrag(const UiPointerEvent& e) override;
-    void update() override;
+    /// Places the fill and handle after the frame's Routines, so a value set by one shows at once.
+    void lateUpdate() override;
 
 private:
     void setFromPointer(const UiPointerEvent& e);

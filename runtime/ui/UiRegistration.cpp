@@ -5,6 +5,8 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/EventSystem.h"
+#include "runtime/ui/EventTrigger.h"
+#include "runtime/ui/FocusPanel.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Scrollbar.h"
@@ -52,6 +54,9 @@ void registerUiBehaviours() {
         .field("pressedColor", &Selectable::pressedColor)
         .field("selectedColor", &Selectable::selectedColor)
         .field("disabledColor", &Selectable::disabledColor)
+        .field("selectedOutline", &Selectable::selectedOutline)
+        .field("selectedOutlineWidth", &Selectable::selectedOutlineWidth)
+        .field("navigable", &Selectable::navigable)
         .operation("Select", &Selectable::Select);
     r.add<Button>("Button").inherits<Selectable>().field("onClick", &Button::onClick).operation("Click", &Button::Click);
     r.add<Slider>("Slider")
@@ -77,6 +82,14 @@ void registerUiBehaviours() {
     r.add<EventSystem>("EventSystem")
         .field("firstSelected", &EventSystem::firstSelected)
         .field("sendNavigationEvents", &EventSystem::sendNavigationEvents);
+    r.add<EventTrigger>("EventTrigger")
+        .field("pointerDown", &EventTrigger::pointerDown)
+        .field("pointerUp", &EventTrigger::pointerUp)
+        .field("pointerEnter", &EventTrigger::pointerEnter)
+        .field("pointerExit", &EventTrigger::pointerExit);
+    r.add<FocusPanel>("FocusPanel")
+        .field("firstSelected", &FocusPanel::firstSelected)
+        .field("onCancel", &FocusPanel::onCancel);
 }
 
 }  // namespace rt

@@ -45,7 +45,7 @@ protected:
 const std::string kLevelScript = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level1-finish.input";
 
 TEST_F(HeadlessRunTest, SameSeedAndInputGiveTheSameTraceByteForByte) {
-    const std::string common = "--headless --quiet --frames 400 --seed 5 --input " + kLevelScript + " --save-dir ";
+    const std::string common = "--headless --quiet --scene \"Level 1\" --frames 400 --seed 5 --input " + kLevelScript + " --save-dir ";
     ASSERT_EQ(runProgram(common + (dir / "a").string() + " --trace " + (dir / "a.jsonl").string()).exitCode, 0);
     ASSERT_EQ(runProgram(common + (dir / "b").string() + " --trace " + (dir / "b.jsonl").string()).exitCode, 0);
     const std::string a = readFile(dir / "a.jsonl");
@@ -57,7 +57,7 @@ TEST_F(HeadlessRunTest, SameSeedAndInputGiveTheSameTraceByteForByte) {
 // The shipped level played as a player would, through the program: start, run, jump, drop through,
 // flag. The trace shows the session reach its finish without a death on the way.
 TEST_F(HeadlessRunTest, TheKeyboardScriptPlaysLevelOneToTheFlag) {
-    const RunResult r = runProgram("--headless --quiet --frames 2300 --input " + kLevelScript + " --save-dir " +
+    const RunResult r = runProgram("--headless --quiet --scene \"Level 1\" --frames 2300 --input " + kLevelScript + " --save-dir " +
                                    dir.string() + " --trace " + (dir / "run.jsonl").string());
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::string trace = readFile(dir / "run.jsonl");

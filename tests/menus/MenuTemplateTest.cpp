@@ -1,69 +1,8 @@
-#include <gtest/gtest.h>
+#include "tests/menus/MenuTemplates.h"
 
 #include "menus/DevAdsService.h"
-#include "menus/MenuManager.h"
-#include "menus/MenuRegistration.h"
-#include "player/PlayerRegistration.h"
-#include "runtime/anim/AnimRegistration.h"
-#include "runtime/physics/PhysicsRegistration.h"
-#include "runtime/core/Entity.h"
-#include "runtime/core/World.h"
-#include "runtime/data/Instantiate.h"
-#include "runtime/data/Template.h"
-#include "runtime/render/RenderRegistration.h"
-#include "runtime/store/PrefsStore.h"
-#include "runtime/ui/Button.h"
-#include "runtime/ui/UiRegistration.h"
-#include "session/GameManager.h"
-#include "session/GlobalValue.h"
-#include "session/SessionRegistration.h"
-#include "world/WorldRegistration.h"
 
 namespace {
-
-constexpr float frame = 1.0f / 60.0f;
-
-class MenuTemplates : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rt::registerPhysicsBehaviours();
-        rt::registerRenderBehaviours();
-        rt::registerUiBehaviours();
-        rt::registerAnimBehaviours();
-        registerSessionBehaviours();
-        registerPlayerBehaviours();
-        registerWorldBehaviours();
-        registerMenuBehaviours();
-        rt::PrefsStore::close();
-        GlobalValue::levelPlaying = -1;
-    }
-    void TearDown() override { rt::PrefsStore::close(); }
-
-    rt::Entity& instantiate(const char* path) {
-        std::string error;
-        const rt::Template* menus = rt::Template::find(path, &error);
-        EXPECT_NE(menus, nullptr) << error;
-        rt::Entity* root = menus ? rt::instantiateOrLog(world, *menus, nullptr, {}) : nullptr;
-        EXPECT_NE(root, nullptr);
-        return root ? *root : world.create("missing");
-    }
-    bool shown(const char* path) const {
-        const rt::Entity* e = menusRoot->findChild(path);
-        return e && e->activeSelf();
-    }
-    void click(const char* path) const {
-        const rt::Entity* e = menusRoot->findChild(path);
-        rt::Button* button = e ? e->get<rt::Button>() : nullptr;
-        if (button) button->Click();
-        else ADD_FAILURE() << "no button " << path;
-    }
-    void seconds(float s) {
-        for (int i = 0, n = static_cast<int>(s / frame + 0.5f); i < n; ++i) world.step(frame);
-    }
-
-    rt::World world;
-    rt::Entity* menusRoot = nullptr;
-};
 
 TEST_F(MenuTemplates, TheLevelMenusIntroduceThenPlayAndPause) {
     auto& session = world.create("GameManager").add<GameManager>();
@@ -90,7 +29,7 @@ TEST_F(MenuTemplates, SkippingALevelIsOfferedOnlyWithAnAdvertisingServiceAndANex
         int levelPlaying;
         bool ads, offered;
     };
-    for (const Case c : {Case{0, true, true}, Case{0, false, false}, Case{2, true, false}}) {
+    for (const Case c : {Case{0, true, true}, Case{0, false, false}, Case{98, true, false}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.levelPlaying << (c.ads ? " with" : " without") << " ads");
         GlobalValue::levelPlaying = c.levelPlaying;
         rt::Entity* ads = c.ads ? &instantiate("Menus/DevAds") : nullptr;

@@ -2,8 +2,11 @@
 
 #include "player/JoystickCustom.h"
 #include "player/PlayerTrace.h"
+#include "player/weapons/RangeAttack.h"
 #include "runtime/core/Log.h"
+#include "runtime/store/PrefsStore.h"
 #include "session/GameManager.h"
+#include "session/GlobalValue.h"
 #include "tests/player/TestLevel.h"
 
 namespace {
@@ -63,6 +66,23 @@ TEST_F(ControllerInputTest, ShootIsHeldBetweenPressAndRelease) {
     level.pad(SDL_CONTROLLER_BUTTON_X, true);
     level.step();
     EXPECT_TRUE(input.shooting);
+}
+
+// The dart key and the pad's Y throw one of the saved darts, only while the level is played.
+TEST_F(ControllerInputTest, DartControlsThrowTheCharactersDarts) {
+    rt::PrefsStore::close();
+    hero.entity().add<RangeAttack>();
+    const int darts = GlobalValue::Bullets();
+    level.key(SDL_SCANCODE_L, true);
+    level.step();
+    level.key(SDL_SCANCODE_L, false);
+    level.pad(SDL_CONTROLLER_BUTTON_Y, true);
+    level.step(2);
+    EXPECT_EQ(GlobalValue::Bullets(), darts - 2);
+    level.world.create("GameManager").add<GameManager>().State = GameState::Menu;
+    input.ThrowDart();
+    EXPECT_EQ(GlobalValue::Bullets(), darts - 2);
+    rt::PrefsStore::close();
 }
 
 TEST_F(ControllerInputTest, MoveButtonsTurnTheCharacterAndStopClearsThem) {

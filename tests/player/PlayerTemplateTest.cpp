@@ -52,8 +52,11 @@ TEST(PlayerTemplate, TheHealthBarShrinksTowardsItsLeftEdge) {
 
 namespace {
 
-TEST(PlayerTemplate, TheLevelControlsBindTheDefaultKeys) {
+TEST(PlayerTemplate, TheLevelControlsBindTheDefaultKeysAndTheMenusButtons) {
     TestLevel level;
+    rt::Entity& controller = level.world.create("Controller", &level.world.create("Menus"));
+    rt::Entity& jump = level.world.create("Jump", &controller);
+    rt::Entity& shoot = level.world.create("Shoot", &controller);
     std::string error;
     const rt::Template* tmpl = rt::Template::find("Player/Controls", &error);
     ASSERT_NE(tmpl, nullptr) << error;
@@ -65,7 +68,10 @@ TEST(PlayerTemplate, TheLevelControlsBindTheDefaultKeys) {
     EXPECT_EQ(keys->keyShot, SDL_SCANCODE_J);
     EXPECT_EQ(keys->keyThrow, SDL_SCANCODE_K);
     EXPECT_EQ(keys->keyPause, SDL_SCANCODE_ESCAPE);
-    EXPECT_EQ(ControllerInput::Instance, made.root->get<ControllerInput>());
+    EXPECT_EQ(keys->keyDart, SDL_SCANCODE_L);
+    ASSERT_EQ(ControllerInput::Instance, made.root->get<ControllerInput>());
+    EXPECT_EQ(ControllerInput::Instance->btnJump.get(), &jump);
+    EXPECT_EQ(ControllerInput::Instance->btnRange.get(), &shoot);
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ public:
         return p;
     }
 
-    /// The scene's input bridge with Space for jump, J to shoot, K to throw and Escape to pause.
+    /// The scene's input bridge with Space for jump, J to shoot, K to throw, L for a dart and
+    /// Escape to pause.
     ControllerInput& bridge() {
         rt::Entity& e = world.create("Input");
         DefaultValueKeyboard& keys = e.add<DefaultValueKeyboard>();
@@ -100,6 +101,7 @@ public:
         keys.keyShot = SDL_SCANCODE_J;
         keys.keyThrow = SDL_SCANCODE_K;
         keys.keyPause = SDL_SCANCODE_ESCAPE;
+        keys.keyDart = SDL_SCANCODE_L;
         return e.add<ControllerInput>();
     }
 

@@ -6,21 +6,59 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "runtime/render/Renderer.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/UiRenderer.h"
 
 namespace rt::test {
 namespace {
 
-// 320 x 180 pixels: the 1280 x 720 canvas is drawn at a quarter.
-TEST_F(UiFixture, CanvasDrawsOverTheWorldWithFillsTextAndGroupAlpha) {
-    std::string error;
-    auto owned = Renderer::offscreen(320, 180, error);
-    ASSERT_TRUE(owned) << error;
-    Renderer& renderer = world.addSystem(std::move(owned));
-    UiRenderer::attach(renderer);
-    make(R"({"tag": "MainCamera", "behaviours": [{"type": "Camera", "backgroundColor": "#000000"}]})");
+/// The frame a step draws, as 0xRRGGBB pixels.
+class Picture {
+public:
+    Picture(Renderer& renderer, const std::function<void()>& step) {
+        const std::string file = (std::filesystem::temp_directory_path() / ("ui-draw-" + std::to_string(::getpid()) + ".png")).string();
+        renderer.requestScreenshot(file);
+        step();
+        surface_ = IMG_Load(file.c_str());
+        std::filesystem::remove(file);
+    }
+    ~Picture() { SDL_FreeSurface(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool loaded() const { return surface_ != nullptr; }
+    int rgb(int x, int y) const {
+        Uint8 r, g, b;
+        const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        Uint32 v = 0;
+        std::memcpy(&v, row + x * surface_->format->BytesPerPixel, surface_->format->BytesPerPixel);
+        SDL_GetRGB(v, surface_->format, &r, &g, &b);
+        return (r << 16) | (g << 8) | b;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+/// Draws at 320 x 180 pixels: the 1280 x 720 canvas at a quarter, over a black camera.
+class UiDrawTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        std::string error;
+        auto owned = Renderer::offscreen(320, 180, error);
+        ASSERT_TRUE(owned) << error;
+        renderer = &world.addSystem(std::move(owned));
+        UiRenderer::attach(*renderer);
+        make(R"({"tag": "MainCamera", "behaviours": [{"type": "Camera", "backgroundColor": "#000000"}]})");
+    }
+    Renderer* renderer = nullptr;
+};
+
+TEST_F(UiDrawTest, CanvasDrawsOverTheWorldWithFillsTextAndGroupAlpha) {
     make(R"({"behaviours": [{"type": "Canvas"}], "children": [
         {"name": "Bar", "behaviours": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [400, 100]},
                                        {"type": "Image", "color": "#0000ff", "fillMethod": "Horizontal", "fillAmount": 0.5}]},
@@ -31,20 +69,9 @@ TEST_F(UiFixture, CanvasDrawsOverTheWorldWithFillsTextAndGroupAlpha) {
         {"name": "Hidden", "behaviours": [{"type": "CanvasGroup", "alpha": 0}], "children": [
             {"behaviours": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Image", "color": "#ff0000"}]}]}
     ]})");
-    const std::string file = (std::filesystem::temp_directory_path() / ("ui-draw-" + std::to_string(::getpid()) + ".png")).string();
-    renderer.requestScreenshot(file);
-    step();
-    SDL_Surface* s = IMG_Load(file.c_str());
-    ASSERT_NE(s, nullptr) << IMG_GetError();
-    std::filesystem::remove(file);
-    const auto rgb = [&](int x, int y) {
-        Uint8 r, g, b;
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        Uint32 v = 0;
-        std::memcpy(&v, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-        SDL_GetRGB(v, s->format, &r, &g, &b);
-        return (r << 16) | (g << 8) | b;
-    };
+    const Picture picture(*renderer, [&] { step(); });
+    ASSERT_TRUE(picture.loaded()) << IMG_GetError();
+    const auto rgb = [&](int x, int y) { return picture.rgb(x, y); };
     EXPECT_EQ(rgb(25, 12), 0x0000ff) << "left half of the bar filled";
     EXPECT_EQ(rgb(75, 12), 0x000000);
     EXPECT_EQ(rgb(185, 65), 0xffffff) << "a quarter turn clockwise from the top";
@@ -55,7 +82,25 @@ TEST_F(UiFixture, CanvasDrawsOverTheWorldWithFillsTextAndGroupAlpha) {
         for (int x = 270; x < 320; ++x) lit += rgb(x, y) == 0xffff00;
     EXPECT_GT(lit, 40) << "the Cyrillic letter is drawn";
     EXPECT_EQ(rgb(300, 20), 0x000000) << "a group with alpha 0 hides its subtree";
-    SDL_FreeSurface(s);
+}
+
+// Two 400 x 200 buttons; the selected one is framed outside its edges, the other is not.
+TEST_F(UiDrawTest, TheSelectedButtonIsFramed) {
+    make(R"({"behaviours": [{"type": "Canvas"}, {"type": "EventSystem", "firstSelected": "Left"}], "children": [
+        {"name": "Left", "behaviours": [{"type": "RectTransform", "anchoredPosition": [-300, 0], "sizeDelta": [400, 200]},
+                                        {"type": "Image", "color": "#0000ff"},
+                                        {"type": "Button", "selectedColor": "#ffffffff", "selectedOutline": "#ff00ff00",
+                                         "selectedOutlineWidth": 12}]},
+        {"name": "Right", "behaviours": [{"type": "RectTransform", "anchoredPosition": [300, 0], "sizeDelta": [400, 200]},
+                                         {"type": "Image", "color": "#0000ff"}, {"type": "Button"}]}]})");
+    step();
+    const Picture picture(*renderer, [&] { step(); });
+    ASSERT_TRUE(picture.loaded()) << IMG_GetError();
+    // Left spans x 35..135, y 65..115 at a quarter; its frame lies 1..4 pixels outside.
+    EXPECT_EQ(picture.rgb(84, 63), 0x00ff00) << "above the selected button";
+    EXPECT_EQ(picture.rgb(32, 90), 0x00ff00) << "left of it";
+    EXPECT_EQ(picture.rgb(84, 90), 0x0000ff) << "the button itself keeps its look";
+    EXPECT_EQ(picture.rgb(236, 63), 0x000000) << "the other button has no frame";
 }
 
 }  // namespace

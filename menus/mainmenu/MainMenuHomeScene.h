@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/EntityRef.h"
+#include "runtime/render/Sprite.h"
+
+namespace rt {
+struct SceneLoad;
+}
+
+/// The main menu scene's panels (start menu, level map, loading screen, settings), its sound and
+/// music switches and the loading of the chosen scene.
+class MainMenuHomeScene final : public rt::Behaviour {
+public:
+    /// The main menu; set when created, cleared when destroyed.
+    static MainMenuHomeScene* Instance;
+
+    rt::EntityRef StartMenu, WorldsChoose, LoadingScreen, Settings;
+    rt::EntityRef soundManager;            ///< entity of the scene's SoundManager; found when not set
+    rt::EntityRef soundImage, musicImage;  ///< images of the two switches
+    rt::Sprite soundImageOn, soundImageOff, musicImageOn, musicImageOff;
+    rt::EntityRef slider;        ///< slider of the loading screen, optional
+    rt::EntityRef progressText;  ///< text beside it, optional
+
+    /// Switch buttons: flip the saved flag, its image and the volume.
+    void TurnSound();
+    void TurnMusic();
+    /// Only clicks: the menu has no exit panel.
+    void TurnExitPanel(bool open);
+    void ExitGame();
+    void Exit();
+    /// Opens the social page configured on GameMode.
+    void OpenFacebook();
+    /// Settings replace the start menu (true) or give way to it (false).
+    void OpenSettings(bool open);
+    void OpenWorldChoose();
+    void OpenStartMenu();
+    /// Shows the loading screen and loads the scene asynchronously, showing its progress each frame.
+    void LoadScene(std::string name);
+
+    /// The scene being loaded, or null.
+    const rt::SceneLoad* loading() const { return loading_.get(); }
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void findSoundManager();
+    void setSwitchImages() const;
+    rt::Routine loadRoutine(std::string name);
+
+    std::shared_ptr<const rt::SceneLoad> loading_;
+};

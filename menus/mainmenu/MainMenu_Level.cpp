@@ -1,0 +1,37 @@
+#include "menus/mainmenu/MainMenu_Level.h"
+
+#include <string>
+
+#include "menus/AdsService.h"
+#include "menus/mainmenu/MainMenuHomeScene.h"
+#include "menus/mainmenu/UiRefs.h"
+#include "runtime/anim/Animator.h"
+#include "runtime/core/Log.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Text.h"
+#include "session/GlobalValue.h"
+
+void MainMenu_Level::start() {
+    const int highest = GlobalValue::LevelHighest();
+    for (const rt::EntityRef* badge : {&imgLock, &imgOpen, &imgPass}) uiref::setActive(*badge, false);
+    // Only the current level's button animates.
+    if (auto* animator = entity().get<rt::Animator>()) animator->setEnabled(levelNumber == highest);
+    if (auto* button = entity().get<rt::Button>()) button->interactable = levelNumber <= highest;
+    if (levelNumber == highest) GlobalValue::currentHighestLevelObj = &entity();
+    if (levelNumber > highest) {
+        uiref::setActive(TextLevel, false);
+        uiref::setActive(imgLock, true);
+        return;
+    }
+    uiref::setActive(TextLevel, true);
+    if (auto* text = uiref::get<rt::Text>(TextLevel)) text->text = std::to_string(levelNumber);
+    uiref::setActive(levelNumber == highest ? imgOpen : imgPass, true);
+}
+
+void MainMenu_Level::LoadScene() {
+    GlobalValue::levelPlaying = levelNumber;
+    if (AdsService* ads = AdsService::find(world())) ads->ShowBanner(false);
+    const std::string scene = "Level " + std::to_string(levelNumber);
+    if (MainMenuHomeScene::Instance) MainMenuHomeScene::Instance->LoadScene(scene);
+    else rt::Log::error("MainMenu_Level: no MainMenuHomeScene to load \"" + scene + "\"");
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/EntityRef.h"
+
+/// One level button of the map: locked above the highest unlocked level, marked open on it and
+/// passed below it; pressing it loads the level.
+class MainMenu_Level final : public rt::Behaviour {
+public:
+    int levelNumber = 0;
+    rt::EntityRef imgLock, imgOpen, imgPass;  ///< locked, current and passed badges
+    rt::EntityRef TextLevel;                  ///< text with the level's number
+
+    /// The button's click: remembers the level and loads its scene through the main menu.
+    void LoadScene();
+
+    void start() override;
+};

@@ -1,0 +1,221 @@
+// The game as a player meets it: the real program, headless, from the main menu through the level
+// map into the levels, with scripted pointer and keyboard input, read back from its trace.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// Where the menu layout puts the buttons, in 1280x720 UI units from the top-left.
+struct Point {
+    int x, y;
+};
+constexpr Point kPlay{640, 367};
+constexpr Point kSettings{640, 474};
+constexpr Point kMapBack{72, 68};
+constexpr Point kWorld1{520, 80};
+constexpr Point kSettingsBack{640, 510};
+constexpr Point kHelp{72, 68};
+constexpr Point kLevel1{336, 448};
+constexpr Point kLevel2{928, 320};
+constexpr Point kNextLevel{640, 350};  // on the level-complete panel
+
+const std::string kLevel1Script = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level1-finish.input";
+const std::string kLevel3Script = std::string(MAINMENU_DATA_DIR) + "/level3-finish.input";
+
+int runProgram(const std::string& args) {
+    const std::string cmd = std::string(PLATFORMER_BINARY_DIR) + "/app/platformer --headless --quiet " + args + " 2>&1";
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    while (std::fread(buf, 1, sizeof buf, p) > 0) {}
+    const int status = ::pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<Json> readTrace(const fs::path& file) {
+    std::vector<Json> rows;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) rows.push_back(Json::parse(line));
+    return rows;
+}
+
+std::string click(long long frame, Point p) {
+    return std::to_string(frame) + " pointer " + std::to_string(p.x) + " " + std::to_string(p.y) + " down\n" +
+           std::to_string(frame + 2) + " pointer " + std::to_string(p.x) + " " + std::to_string(p.y) + " up\n";
+}
+
+// An input script with every event moved `by` frames later (comments and blank lines dropped).
+std::string shifted(const std::string& file, long long by) {
+    std::ifstream in(file);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t space = line.find(' ');
+        out += std::to_string(std::stoll(line.substr(0, space)) + by) + line.substr(space) + "\n";
+    }
+    return out;
+}
+
+// The first row where the scene (and, when given, the session state) is reached.
+const Json* firstRow(const std::vector<Json>& rows, const std::string& scene, const char* state = nullptr) {
+    for (const Json& r : rows)
+        if (r["scene"] == scene && (!state || r["state"] == state)) return &r;
+    return nullptr;
+}
+
+class MainMenuScenario : public ::testing::Test {
+protected:
+    fs::path write(const std::string& name, const std::string& text) {
+        const fs::path file = dir / name;
+        std::ofstream(file) << text;
+        return file;
+    }
+    std::vector<Json> run(const std::string& args, const std::string& script, const std::string& name) {
+        const fs::path trace = dir / (name + ".jsonl");
+        EXPECT_EQ(runProgram(args + " --save-dir " + saves.string() + " --input " + write(name + ".input", script).string() +
+                             " --trace " + trace.string()),
+                  0)
+            << name;
+        return readTrace(trace);
+    }
+
+    TempFolder folder;
+    const fs::path& dir = folder.path();
+    const fs::path saves = dir / "saves";
+};
+
+// Fresh progress: the locked second level refuses the click, the first one loads and is played to
+// the flag, "next level" opens the second. A second start of the game, on the same saves, finds
+// the second level open and the coins kept.
+TEST_F(MainMenuScenario, ALevelPickedOnTheMapIsPlayedToTheFlagAndTheNextLevelStaysOpen) {
+    const std::string pick = click(10, kPlay) + click(40, kLevel2) + click(50, kLevel1);
+    // Where the level begins depends on the load: measured, then the level's script follows it.
+    const std::vector<Json> probe = run("--scene MainMenu --frames 150", pick, "probe");
+    const Json* levelStart = firstRow(probe, "Level 1");
+    ASSERT_NE(levelStart, nullptr) << "level 1 never loaded from the map";
+    const long long start = (*levelStart)["frame"];
+
+    // Left Control + G adds coins (a developer key), so keeping them is seen in the next run.
+    const std::string coins = std::to_string(start + 400) + " Left Ctrl down\n" + std::to_string(start + 402) + " G down\n" +
+                              std::to_string(start + 404) + " G up\n" + std::to_string(start + 406) + " Left Ctrl up\n";
+    const std::vector<Json> play = run("--scene MainMenu --frames " + std::to_string(start + 2600),
+                                       pick + shifted(kLevel1Script, start) + coins + click(start + 2400, kNextLevel), "play");
+    ASSERT_FALSE(play.empty());
+    for (const Json& r : play) {
+        ASSERT_NE(r["scene"], "Level 2") << "the locked level loaded at frame " << r["frame"];
+        if (r["scene"] == "Level 1") break;
+    }
+    const Json* finish = firstRow(play, "Level 1", "Finish");
+    ASSERT_NE(finish, nullptr) << "the run never reached the flag";
+    for (const Json& r : play) {
+        EXPECT_NE(r["state"], "Waiting") << "the character died at frame " << r["frame"];
+        EXPECT_NE(r["state"], "Dead") << "game over at frame " << r["frame"];
+    }
+    const Json& last = play.back();
+    EXPECT_EQ(last["scene"], "Level 2");
+    EXPECT_EQ(last["levelHighest"], 2);
+    const int coinsKept = last["coins"];
+    EXPECT_GT(coinsKept, (*levelStart)["coins"].get<int>());
+
+    // The map opens scrolled to the highest open level; the first world's card scrolls it back.
+    const std::vector<Json> again = run("--scene MainMenu --frames 150", click(10, kPlay) + click(40, kWorld1) + click(50, kLevel2), "again");
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front()["scene"], "MainMenu");
+    EXPECT_EQ(again.front()["coins"], coinsKept);
+    EXPECT_EQ(again.front()["levelHighest"], 2);
+    EXPECT_NE(firstRow(again, "Level 2"), nullptr) << "the second level did not open from the map";
+}
+
+// Keys, pads and remotes: each panel selects its first button as it opens, so enter on PLAY opens
+// the map with the first level selected; the pad's back returns to the start menu, PLAY again, and
+// enter on the level.
+TEST_F(MainMenuScenario, EnterAndBackAloneWorkTheMenuIntoTheFirstLevel) {
+    const std::vector<Json> rows = run("--scene MainMenu --frames 140",
+                                       "20 Return down\n22 Return up\n40 pad:b down\n42 pad:b up\n"
+                                       "60 Return down\n62 Return up\n80 Keypad Enter down\n82 Keypad Enter up\n",
+                                       "remote");
+    const Json* level = firstRow(rows, "Level 1");
+    ASSERT_NE(level, nullptr) << "the first level did not open";
+    EXPECT_GT((*level)["frame"].get<int>(), 80) << "the back press did not leave the map";
+}
+
+// The level of the second world, played by its script from the start point to the flag.
+TEST_F(MainMenuScenario, TheThirdLevelPlaysToTheFlag) {
+    std::ifstream in(kLevel3Script);
+    std::stringstream script;
+    script << in.rdbuf();
+    const std::vector<Json> rows = run("--scene \"Level 3\" --frames 1400", script.str(), "level3");
+    ASSERT_NE(firstRow(rows, "Level 3", "Finish"), nullptr) << "the run never reached the flag";
+    for (const Json& r : rows) EXPECT_NE(r["state"], "Waiting") << "the character died at frame " << r["frame"];
+    EXPECT_EQ(rows.back()["state"], "Finish");
+}
+
+// Distinct colours of a PNG, up to a few: a flat image (blank, one colour) has one.
+size_t coloursIn(const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return 0;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::set<Uint32> colours;
+    for (int y = 0; y < s->h && colours.size() < 16; y += 7)
+        for (int x = 0; x < s->w; x += 7)
+            colours.insert(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x]);
+    SDL_FreeSurface(s);
+    return colours.size();
+}
+
+// Pictures of every screen, kept in the build folder for a person to look at:
+// build/<dir>/screenshots/mainmenu/*.png. Each run checks it showed what the picture is named for.
+TEST_F(MainMenuScenario, EveryScreenIsPictured) {
+    const fs::path shots = fs::path(PLATFORMER_BINARY_DIR) / "screenshots" / "mainmenu";
+    fs::create_directories(shots);
+    const auto shot = [&](int frame, const char* name) {
+        return " --screenshot " + std::to_string(frame) + "=" + (shots / (std::string(name) + ".png")).string();
+    };
+
+    // The menus: start, level map, back, settings, back, help.
+    run("--scene MainMenu --frames 140" + shot(5, "main-menu") + shot(40, "level-map") + shot(90, "settings") + shot(130, "help"),
+        click(10, kPlay) + click(45, kMapBack) + click(60, kSettings) + click(95, kSettingsBack) + click(110, kHelp), "menus");
+    // A level's HUD and its pause panel (Escape).
+    const std::vector<Json> pause = run("--scene \"Level 1\" --frames 380" + shot(300, "hud") + shot(370, "pause"),
+                                        "130 Right down\n350 Escape down\n352 Escape up\n", "pause");
+    ASSERT_GE(pause.size(), 380u);
+    EXPECT_EQ(pause[369]["time"], pause[355]["time"]) << "the pause did not stop the game";
+    // Running into the first pit until the lives from the main menu are spent: the continue offer
+    // opens, then the game-over panel.
+    const std::vector<Json> deaths = run("--scene MainMenu --frames 3200" + shot(56, "loading") + shot(2800, "continue-offer") +
+                                             shot(3150, "game-over"),
+                                         click(10, kPlay) + click(50, kLevel1) + "191 Right down\n", "deaths");
+    ASSERT_GE(deaths.size(), 3150u);
+    EXPECT_EQ(deaths[2799]["state"], "Waiting");
+    EXPECT_EQ(deaths[2799]["lives"], 0);
+    EXPECT_EQ(deaths[3149]["state"], "Dead");
+    // The flag and the level-complete panel.
+    const std::vector<Json> finish = run("--scene \"Level 1\" --frames 2600" + shot(2550, "level-complete"),
+                                         shifted(kLevel1Script, 0), "finish");
+    ASSERT_GE(finish.size(), 2550u);
+    EXPECT_EQ(finish[2549]["state"], "Finish");
+
+    EXPECT_EQ(deaths[55]["scene"], "MainMenu");
+    for (const char* name : {"main-menu", "level-map", "settings", "help", "loading", "hud", "pause", "continue-offer", "game-over",
+                             "level-complete"})
+        EXPECT_GT(coloursIn(shots / (std::string(name) + ".png")), 8u) << name << ".png is missing or flat";
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "menus/MenuRegistration.h"
+#include "menus/mainmenu/MainMenuHomeScene.h"
+#include "menus/mainmenu/MainMenuRegistration.h"
+#include "menus/mainmenu/MainMenu_Level.h"
+#include "runtime/core/Entity.h"
+#include "runtime/core/World.h"
+#include "runtime/data/SceneManager.h"
+#include "runtime/store/PrefsStore.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Text.h"
+#include "runtime/ui/UiRegistration.h"
+#include "session/GlobalValue.h"
+#include "session/SessionRegistration.h"
+#include "session/SoundManager.h"
+
+/// A main menu scene built in code from a fresh install: the home panels, a sound manager and a
+/// scene list. Nothing has run yet.
+class MainMenuScene : public ::testing::Test {
+protected:
+    static constexpr float frame = 1.0f / 60.0f;
+
+    /// One level button with its badges and number text.
+    struct LevelButton {
+        MainMenu_Level* level;
+        rt::Button* button;
+        rt::Text* text;
+    };
+
+    void SetUp() override {
+        rt::registerUiBehaviours();
+        registerSessionBehaviours();
+        registerMenuBehaviours();
+        registerMainMenuBehaviours();
+        rt::PrefsStore::close();
+        GlobalValue::levelPlaying = -1;
+        GlobalValue::totalLevel = 1;
+        GlobalValue::isSound = GlobalValue::isMusic = GlobalValue::isFirstOpenMainMenu = true;
+        GlobalValue::currentHighestLevelObj = {};
+        scenes = &world.addSystem(std::make_unique<rt::SceneManager>());
+        scenes->setList({"MainMenu", "Level 1", "Level 5", "Demo"});
+        sounds = &world.create("Sounds").add<SoundManager>();
+        rt::Entity& menu = world.create("Menu");
+        for (rt::EntityRef* panel : {&startMenu, &worldsChoose, &loadingScreen, &settings})
+            *panel = &world.create("Panel", &menu);
+        home = &menu.add<MainMenuHomeScene>();
+        home->StartMenu = startMenu;
+        home->WorldsChoose = worldsChoose;
+        home->LoadingScreen = loadingScreen;
+        home->Settings = settings;
+    }
+    void TearDown() override { rt::PrefsStore::close(); }
+
+    LevelButton levelButton(int number, rt::Entity* parent) {
+        rt::Entity& e = world.create("Level " + std::to_string(number), parent);
+        auto& level = e.add<MainMenu_Level>();
+        level.levelNumber = number;
+        for (rt::EntityRef* badge : {&level.imgLock, &level.imgOpen, &level.imgPass}) *badge = &world.create("Badge", &e);
+        rt::Entity& label = world.create("Number", &e);
+        level.TextLevel = &label;
+        return {&level, &e.add<rt::Button>(), &label.add<rt::Text>()};
+    }
+    void seconds(float s) {
+        for (int i = 0, n = static_cast<int>(s / frame + 0.5f); i < n; ++i) world.step(frame);
+    }
+    static bool shown(const rt::EntityRef& e) { return e && e->activeSelf(); }
+
+    rt::World world;
+    rt::SceneManager* scenes = nullptr;
+    SoundManager* sounds = nullptr;
+    MainMenuHomeScene* home = nullptr;
+    rt::EntityRef startMenu, worldsChoose, loadingScreen, settings;
+};

@@ -1,0 +1,271 @@
+"""Main menu art: the title ribbon, the level map's two world pages (drawn at 320x180 to be shown
+4x over the 1280x720 canvas) with the path the level buttons sit on, level buttons and their lock,
+current and passed badges, world cards, page dots, on/off switches and white glyphs for button
+faces. Pivots are centres."""
+import math
+import os
+
+from assetgen.canvas import Canvas
+from assetgen.grids import load
+from assetgen.rng import Rng
+from assetgen.sheet import Sheet
+
+CENTRE = (0.5, 0.5)
+PAGE_W, PAGE_H = 320, 180
+BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]  # ordered dither
+
+# Where the paths run on each page, in page pixels. The level buttons of the menu layout sit on
+# the marked stops (x4 in canvas units): world 1 has levels 1 and 2, world 2 level 3.
+PATHS = {
+    "map_world1": [(-8, 150), (40, 136), (84, 118), (150, 120), (196, 100), (232, 86), (290, 76),
+                   (330, 70)],
+    "map_world2": [(-8, 136), (44, 124), (96, 112), (150, 102), (200, 84), (236, 70)],
+}
+STOPS = {"map_world1": [(84, 118), (232, 86)], "map_world2": [(96, 112)]}
+
+
+def sheets(palette, art_dir):
+    glyphs = load(os.path.join(art_dir, "mainmenu.txt"), palette)
+    sheet = Sheet("mainmenu", palette)
+    sheet.frame("map_world1", map_world1(), CENTRE)
+    sheet.frame("map_world2", map_world2(), CENTRE)
+    sheet.frame("title_ribbon", title_ribbon(), CENTRE)
+    sheet.frame("level_button", level_button(), CENTRE)
+    sheet.frame("badge_lock", badge_lock(), CENTRE)
+    sheet.frame("badge_open", badge_open(), CENTRE)
+    sheet.frame("badge_pass", badge_pass(), CENTRE)
+    sheet.frame("world_1", world_card(hills_world=True), CENTRE)
+    sheet.frame("world_2", world_card(hills_world=False), CENTRE)
+    sheet.frame("page_dot", page_dot(), CENTRE)
+    sheet.frame("switch_on", switch(True), CENTRE)
+    sheet.frame("switch_off", switch(False), CENTRE)
+    for name, grid in glyphs.items():
+        sheet.frame(f"icon_{name}", glyph(grid), CENTRE)
+    return [sheet]
+
+
+# Map pages ------------------------------------------------------------------------------------
+
+def _dithered_sky(c, top, low, height):
+    for y in range(height):
+        blend = min(1.0, max(0.0, (y / height - 0.25) / 0.5))
+        for x in range(c.width):
+            c.set(x, y, low if BAYER[y % 4][x % 4] < blend * 16 else top)
+
+
+def _ridge(c, base, waves, body, rim, rim_depth=2):
+    for x in range(c.width):
+        top = round(base - sum(a * math.sin(k * math.tau * x / c.width + p) for k, a, p in waves))
+        c.rect(x, top, 1, c.height - top, body)
+        c.rect(x, top, 1, rim_depth, rim)
+
+
+def _catmull_rom(points, step=0.02):
+    """A smooth curve through the points (the first and last only steer)."""
+    out = []
+    for i in range(1, len(points) - 2):
+        p0, p1, p2, p3 = points[i - 1], points[i], points[i + 1], points[i + 2]
+        t = 0.0
+        while t < 1.0:
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * (2 * p1[k] + (-p0[k] + p2[k]) * t + (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * t2
+                                    + (-p0[k] + 3 * p1[k] - 3 * p2[k] + p3[k]) * t3) for k in (0, 1)))
+            t += step
+    return out
+
+
+def _path(c, points, stops, edge, stone):
+    """A trodden path of dashes with a worn clearing under each level stop."""
+    curve = _catmull_rom(points)
+    travelled, last = 0.0, curve[0]
+    for x, y in curve:
+        travelled += math.hypot(x - last[0], y - last[1])
+        last = (x, y)
+        if travelled % 9 < 5:
+            c.ellipse(x, y + 1, 3.2, 2.2, edge)
+            c.ellipse(x, y, 2.6, 1.8, stone)
+    for x, y in stops:
+        c.ellipse(x, y + 3, 15, 6, edge)
+        c.ellipse(x, y + 2, 13, 5, stone)
+
+
+def _tree(c, x, y, leaf, leaf_dark):
+    c.rect(x - 1, y - 6, 3, 7, "D")
+    c.ellipse(x, y - 10, 6, 6, leaf_dark)
+    c.ellipse(x - 1, y - 11, 5, 5, leaf)
+
+
+def _pine(c, x, y, body, shade):
+    c.rect(x, y - 3, 2, 4, "D")
+    c.polygon([(x - 5, y - 2), (x + 7, y - 2), (x + 1, y - 16)], shade)
+    c.polygon([(x - 4, y - 3), (x + 1, y - 3), (x + 1, y - 15)], body)
+
+
+def map_world1():
+    """Green hills by day: a lake, woods and a path climbing to the right."""
+    c = Canvas(PAGE_W, PAGE_H)
+    _dithered_sky(c, "a", "A", 90)
+    c.rect(0, 90, PAGE_W, PAGE_H - 90, "A")
+    for cx, cy, r in ((60, 26, 9), (72, 22, 11), (86, 27, 8), (230, 40, 8), (242, 35, 10), (256, 41, 7)):
+        c.ellipse(cx, cy, r * 1.3, r * 0.8, "w")
+    _ridge(c, 78, [(2, 9, 0.4), (5, 4, 1.9)], "f", "F")
+    _ridge(c, 104, [(1, 10, 2.2), (3, 5, 0.6), (7, 2, 1.0)], "v", "V")
+    c.ellipse(150, 152, 38, 11, "B")
+    c.ellipse(150, 151, 35, 9, "b")
+    c.rect(136, 149, 16, 1, "c")
+    rng = Rng(71)
+    for _ in range(18):
+        x, y = rng.below(PAGE_W), 112 + rng.below(64)
+        if abs(x - 150) > 48 or y < 136:
+            _tree(c, x, y, "n", "N")
+    for _ in range(30):
+        c.rect(rng.below(PAGE_W), 110 + rng.below(70), 1, 2, "l")
+    _path(c, PATHS["map_world1"], STOPS["map_world1"], "D", "t")
+    return c
+
+
+def map_world2():
+    """Stone peaks at dusk: snow caps, dark pines and a path up to a watchtower."""
+    c = Canvas(PAGE_W, PAGE_H)
+    _dithered_sky(c, "P", "p", 80)
+    c.rect(0, 80, PAGE_W, PAGE_H - 80, "p")
+    for y in range(60, 96):
+        for x in range(PAGE_W):
+            if BAYER[y % 4][x % 4] < (y - 60) / 36 * 16:
+                c.set(x, y, "m")
+    c.ellipse(250, 38, 12, 12, "e")
+    for peak_x, peak_y, half in ((40, 44, 60), (130, 30, 70), (214, 50, 56), (300, 40, 62)):
+        c.polygon([(peak_x - half, 120), (peak_x + half, 120), (peak_x, peak_y)], "U")
+        c.polygon([(peak_x - half * 0.35, 120), (peak_x + half * 0.15, 120), (peak_x, peak_y)], "u")
+        c.polygon([(peak_x - 11, peak_y + 16), (peak_x + 11, peak_y + 16), (peak_x, peak_y)], "w")
+    _ridge(c, 118, [(2, 6, 1.3), (5, 3, 0.2)], "K", "U")
+    rng = Rng(83)
+    for _ in range(20):
+        x, y = rng.below(PAGE_W), 124 + rng.below(54)
+        _pine(c, x, y, "N", "k")
+    c.rect(238, 46, 12, 26, "U")
+    c.rect(236, 42, 16, 5, "u")
+    for bx in (236, 241, 246):
+        c.rect(bx, 39, 3, 3, "u")
+    c.rect(242, 52, 4, 6, "e")
+    _path(c, PATHS["map_world2"], STOPS["map_world2"], "D", "t")
+    return c
+
+
+# Buttons and badges ---------------------------------------------------------------------------
+
+def title_ribbon():
+    """A red ribbon with folded tails, for the game's name."""
+    c = Canvas(200, 52)
+    for side in (1, -1):
+        x0 = 0 if side == 1 else 199
+        tail = [(x0, 14), (x0 + side * 30, 14), (x0 + side * 30, 46), (x0, 46), (x0 + side * 10, 30)]
+        c.polygon(tail, "R")
+        c.polygon([(x0 + side * 22, 40), (x0 + side * 30, 46), (x0 + side * 30, 40)], "k")
+    c.rect(20, 4, 160, 36, "r")
+    c.rect(20, 4, 160, 3, "Y")
+    c.rect(20, 37, 160, 3, "Y")
+    c.rect(20, 8, 160, 2, "m")
+    return c.outlined()
+
+
+def level_button():
+    c = Canvas(64, 64)
+    c.ellipse(32, 34, 30, 29, "Y")
+    c.ellipse(32, 32, 30, 29, "y")
+    c.ellipse(32, 32, 25, 24, "B")
+    c.ellipse(32, 31, 23, 22, "b")
+    c.ellipse(24, 22, 7, 4, "c")
+    return c.outlined()
+
+
+def badge_lock():
+    c = Canvas(26, 30)
+    c.ellipse(13, 11, 8, 8, "g")
+    c.ellipse(13, 11, 5, 5, ".")
+    c.rect(8, 11, 2, 5, "g")
+    c.rect(16, 11, 2, 5, "g")
+    body = Canvas(26, 30)
+    body.rect(3, 14, 20, 15, "Y")
+    body.rect(4, 15, 18, 12, "y")
+    body.rect(12, 18, 3, 7, "k")
+    body.ellipse(13.5, 19, 2.5, 2.5, "k")
+    c.paste(body)
+    return c.outlined()
+
+
+def badge_open():
+    """A bobbing marker over the level to play next."""
+    c = Canvas(30, 28)
+    c.polygon([(1, 2), (29, 2), (15, 27)], "o")
+    c.polygon([(6, 5), (24, 5), (15, 21)], "y")
+    c.rect(10, 6, 6, 2, "e")
+    return c.outlined()
+
+
+def badge_pass():
+    c = Canvas(28, 28)
+    points = []
+    for k in range(10):
+        r = 13 if k % 2 == 0 else 5.5
+        a = -math.pi / 2 + k * math.pi / 5
+        points.append((14 + r * math.cos(a), 15 + r * math.sin(a)))
+    c.polygon(points, "Y")
+    inner = [(14 + (p[0] - 14) * 0.7, 15 + (p[1] - 15) * 0.7) for p in points]
+    c.polygon(inner, "y")
+    c.rect(11, 9, 3, 2, "e")
+    return c.outlined()
+
+
+def world_card(hills_world):
+    """A framed little landscape of the world."""
+    c = Canvas(120, 72)
+    c.rect(0, 0, 120, 72, "K")
+    art = Canvas(112, 64)
+    if hills_world:
+        _dithered_sky(art, "a", "A", 40)
+        art.rect(0, 40, 112, 24, "A")
+        _ridge(art, 40, [(1, 6, 0.4), (3, 3, 1.9)], "f", "F")
+        _ridge(art, 50, [(1, 5, 2.2), (2, 3, 0.6)], "v", "V")
+        for x in (18, 52, 90):
+            _tree(art, x, 58, "n", "N")
+    else:
+        _dithered_sky(art, "P", "p", 40)
+        art.rect(0, 40, 112, 24, "p")
+        for px, py, half in ((30, 14, 34), (80, 10, 38)):
+            art.polygon([(px - half, 64), (px + half, 64), (px, py)], "U")
+            art.polygon([(px - 7, py + 10), (px + 7, py + 10), (px, py)], "w")
+        _ridge(art, 54, [(1, 3, 1.3), (3, 2, 0.2)], "K", "U")
+        for x in (14, 60, 100):
+            _pine(art, x, 62, "N", "k")
+    c.paste(art, 4, 4)
+    c.rect(0, 0, 120, 2, "G")
+    return c.outlined()
+
+
+def page_dot():
+    c = Canvas(16, 16)
+    c.ellipse(8, 8, 7, 7, "w")
+    return c.outlined()
+
+
+def switch(on):
+    """A slide switch: green with the knob right when on, grey with the knob left when off."""
+    c = Canvas(72, 36)
+    body, shade = ("n", "N") if on else ("g", "K")
+    c.ellipse(18, 19, 16, 16, shade)
+    c.ellipse(54, 19, 16, 16, shade)
+    c.rect(18, 3, 36, 32, shade)
+    c.ellipse(18, 17, 15, 14, body)
+    c.ellipse(54, 17, 15, 14, body)
+    c.rect(18, 3, 36, 28, body)
+    knob = 54 if on else 18
+    c.ellipse(knob, 18, 13, 13, "G")
+    c.ellipse(knob, 16, 12, 11, "w")
+    return c.outlined()
+
+
+def glyph(grid):
+    c = Canvas(len(grid[0]) + 4, len(grid) + 4)
+    c.blit(grid, 2, 2)
+    return c.outlined()
