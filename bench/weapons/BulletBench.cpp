@@ -28,9 +28,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBullets = 1000;
 constexpr int kTiles = 2000;
+constexpr float kLaneLength = 400;  // units a lane's bullets fly before they start again from its left end
 
-// A level of 2,000 ground tiles in four rows, and a pool of bullets flying between them, each
-// relaunched from the left when it reaches the right end of its lane.
+// A level of 2,000 ground tiles in four rows, and a pool of bullets to fly between them.
 struct Range {
     rt::World world;
     rt::Physics& physics;
@@ -39,7 +39,8 @@ struct Range {
 
     /// `shootable` bullets carry a trigger collider (enemy shots, which bullets and blows can meet);
     /// the character's bullets have none: they find targets by their sweep alone.
-    explicit Range(bool shootable = false) : physics(world.addSystem(std::make_unique<rt::Physics>())) {
+    explicit Range(bool shootable = false, int pooled = kBullets)
+        : physics(world.addSystem(std::make_unique<rt::Physics>())) {
         static const bool registered = [] {
             std::string error;
             rt::loadLayerFile(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error);
@@ -60,7 +61,7 @@ struct Range {
             "behaviours": [{"type": "SimpleProjectile", "Speed": 10, "timeToLive": 1000, "LayerCollision": ["Ground", "Enemies"]})" +
                                                                                 collider + "]}"));
         pool = &world.create("Pool").add<SpawnSystemHelper>();
-        pool->PreloadObject({bulletTemplate.get()}, kBullets);
+        pool->PreloadObject({bulletTemplate.get()}, pooled);
         world.step(kFrame);
     }
     rt::TemplateRef bullet() const { return {bulletTemplate.get()}; }
@@ -74,24 +75,53 @@ void BM_LevelWithoutBullets(benchmark::State& state) {
 BENCHMARK(BM_LevelWithoutBullets)->Unit(benchmark::kMicrosecond);
 
 // 1,000 live bullets flying through a level: the cost of one frame (arg 1: bullets with colliders).
+// Each starts again from the left end of its lane when it reaches the right end, so the bullets stay
+// spread over the lanes however long the run.
 void BM_ThousandLiveBullets(benchmark::State& state) {
     Range range(state.range(0) != 0);
+    std::vector<rt::Entity*> bullets;
     for (int i = 0; i < kBullets; ++i) {
         const float lane = static_cast<float>(i % 3) * 3 + 1.5f;  // between the tile rows
-        launchBullet(range.bullet(), {static_cast<float>(i % 400), lane, 0}, {nullptr, {1, 0}, false, false, 10, 10});
+        bullets.push_back(launchBullet(range.bullet(), {static_cast<float>(i % 400), lane, 0},
+                                       {nullptr, {1, 0}, false, false, 10, 10}));
     }
-    for (int i = 0; i < 10; ++i) range.world.step(kFrame);
+    auto wrap = [&] {
+        for (rt::Entity* b : bullets) {
+            const rt::Vec3 p = b->position();
+            if (p.x < kLaneLength) continue;
+            b->setActive(false);  // a fresh flight: its next sweep starts at the left end
+            b->setPosition(rt::Vec3(p.x - kLaneLength, p.y, p.z));
+            b->setActive(true);
+        }
+    };
+    auto frame = [&] {
+        range.world.step(kFrame);
+        wrap();
+    };
+    for (int i = 0; i < 60; ++i) frame();
     const long before = allocationCount();
-    for (auto _ : state) range.world.step(kFrame);
+    for (auto _ : state) frame();
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocationCount() - before) /
                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ThousandLiveBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Holds the shoot control down, polled in the frame's per-frame step as the input bridge polls it.
+struct HeldTrigger final : rt::Behaviour {
+    PlayerGun* gun = nullptr;
+    void update() override { gun->Shoot(true); }
+};
+
 // An automatic gun held down: shots, pooled bullets and their hits on a wall, frame after frame.
+// The warm-up runs the pool's ring round twice, so every copy has flown and hit before the count.
 void BM_SteadyAutomaticFire(benchmark::State& state) {
-    Range range;
+    constexpr int kPooled = 100;  // twice the bullets in flight between the muzzle and the wall
+    Range range(false, kPooled);
     rt::PrefsStore::instance();
+    rt::Entity& wall = range.world.create("Wall");
+    wall.setLayer(rt::Layers::index("Ground"));
+    wall.setPosition(rt::Vec2{30, 1.5f});
+    wall.add<rt::BoxCollider2D>().size = {1, 2};
     rt::Entity& guns = range.world.create("Guns");
     GunTypeID& rifle = range.world.create("rifle", &guns).add<GunTypeID>();
     rifle.gunID = "rifle";  // saved keys stay within the short-string buffer
@@ -104,16 +134,11 @@ void BM_SteadyAutomaticFire(benchmark::State& state) {
     range.world.step(kFrame);
     rt::Entity& hero = range.world.create("Hero");
     hero.setPosition(rt::Vec2{10, 1.5f});
-    PlayerGun& hand = hero.add<PlayerGun>();
-    for (int i = 0; i < 120; ++i) {
-        hand.Shoot(true);
-        range.world.step(kFrame);
-    }
+    hero.add<HeldTrigger>().gun = &hero.add<PlayerGun>();
+    const int warmUp = static_cast<int>(2 * kPooled * rifle.rate / kFrame);
+    for (int i = 0; i < warmUp; ++i) range.world.step(kFrame);
     const long before = allocationCount();
-    for (auto _ : state) {
-        hand.Shoot(true);
-        range.world.step(kFrame);
-    }
+    for (auto _ : state) range.world.step(kFrame);
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocationCount() - before) /
                                                         static_cast<double>(state.iterations()));
 }

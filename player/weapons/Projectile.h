@@ -32,6 +32,8 @@ public:
     bool newSpeed = false;       ///< Speed is currently overridden
     rt::Vec2 lastPosition;       ///< start of this frame's sweep
 
+    Projectile() { hits_.reserve(kSweepHits); }
+
     /// Launches a pooled, inactive bullet; a negative damage or a speed of 0 keeps the configured one.
     void Initialize(rt::Entity* owner, rt::Vec2 direction, rt::Vec2 initialVelocity, bool powerBullet,
                     bool useRadar, int damage, float speed);
@@ -53,6 +55,8 @@ protected:
 
 private:
     void dispatch(const rt::RaycastHit& hit);
+
+    static constexpr size_t kSweepHits = 4;  // room made while the pool fills, so a first hit allocates nothing
 
     std::vector<rt::RaycastHit> hits_;  // kept between frames: the sweep allocates nothing in steady play
 };

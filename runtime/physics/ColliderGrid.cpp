@@ -28,7 +28,11 @@ void ColliderGrid::insert(uint32_t id, const b2AABB& box) {
         extent_.Combine(cells);
     }
     for (int x = r.x0; x <= r.x1; ++x)
-        for (int y = r.y0; y <= r.y1; ++y) cells_[key(x, y)].push_back(id);
+        for (int y = r.y0; y <= r.y1; ++y) {
+            auto [ids, fresh] = cells_.obtain(key(x, y));
+            if (fresh && ids.capacity() == 0) ids.reserve(kCellCapacity);
+            ids.push_back(id);
+        }
 }
 
 void ColliderGrid::remove(uint32_t id, const b2AABB& box) {
@@ -39,14 +43,14 @@ void ColliderGrid::remove(uint32_t id, const b2AABB& box) {
     }
     for (int x = r.x0; x <= r.x1; ++x)
         for (int y = r.y0; y <= r.y1; ++y) {
-            auto it = cells_.find(key(x, y));
-            if (it == cells_.end()) continue;
-            auto& ids = it->second;
-            auto at = std::find(ids.begin(), ids.end(), id);
-            if (at != ids.end()) {
-                *at = ids.back();
-                ids.pop_back();
+            auto* ids = cells_.find(key(x, y));
+            if (!ids) continue;
+            auto at = std::find(ids->begin(), ids->end(), id);
+            if (at != ids->end()) {
+                *at = ids->back();
+                ids->pop_back();
             }
+            if (ids->empty()) cells_.erase(key(x, y));
         }
 }
 

@@ -2,16 +2,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <box2d/b2_collision.h>
+
+#include "runtime/physics/RecyclingMap.h"
 
 namespace rt {
 
 /// The queries' broad phase: a uniform hash grid of proxy boxes. Short casts in a big level touch
 /// one or two cells instead of walking Box2D's tree over every tile; boxes too big for the grid go
-/// on a list that every query checks.
+/// on a list that every query checks. Cells that empty are recycled, so bullets crossing fresh
+/// ground allocate nothing in steady play.
 class ColliderGrid {
 public:
     explicit ColliderGrid(float cellSize = 2.0f) : cellSize_(cellSize), inverse_(1.0f / cellSize) {}
@@ -34,16 +36,14 @@ private:
         int64_t cells() const { return int64_t{x1 - x0 + 1} * (y1 - y0 + 1); }
     };
     static constexpr int64_t kMaxCellsPerProxy = 256;
+    static constexpr size_t kCellCapacity = 8;  // ids a new cell has room for before it grows
 
     int cellOf(float v) const { return static_cast<int>(std::floor(v * inverse_)); }
     Range range(const b2AABB& box) const {
         return {cellOf(box.lowerBound.x), cellOf(box.lowerBound.y), cellOf(box.upperBound.x), cellOf(box.upperBound.y)};
     }
     static uint64_t key(int x, int y) { return (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(y); }
-    const std::vector<uint32_t>* find(int x, int y) const {
-        auto it = cells_.find(key(x, y));
-        return it == cells_.end() ? nullptr : &it->second;
-    }
+    const std::vector<uint32_t>* find(int x, int y) const { return cells_.find(key(x, y)); }
     bool fresh(uint32_t id) {
         if (stamps_[id] == stamp_) return false;
         stamps_[id] = stamp_;
@@ -52,7 +52,7 @@ private:
     void nextStamp();
 
     float cellSize_, inverse_;
-    std::unordered_map<uint64_t, std::vector<uint32_t>> cells_;
+    RecyclingMap<uint64_t, std::vector<uint32_t>> cells_;
     std::vector<uint32_t> oversized_;
     std::vector<uint32_t> stamps_;  // by id: the last query that visited it
     uint32_t stamp_ = 0;

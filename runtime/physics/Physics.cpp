@@ -212,7 +212,7 @@ void Physics::rebuild(Collider& c) {
 Rigidbody2D* Physics::nearestBody(Entity& e) const {
     // A map, not Entity::get: a tile layer's entity may carry thousands of colliders.
     for (Entity* p = &e; p; p = p->parent())
-        if (auto it = bodyOf_.find(p); it != bodyOf_.end()) return it->second;
+        if (Rigidbody2D* const* rb = bodyOf_.find(p)) return *rb;
     return nullptr;
 }
 
@@ -234,6 +234,10 @@ void Physics::attach(uint32_t slot) {
             def.type = b2_staticBody;
             def.position = {s.placed.tx, s.placed.ty};
             def.angle = angleOf(s.placed);
+            // A trigger without a rigid body never makes a Box2D contact (its pairs are found on
+            // the grid): once it moves, its body is disabled, out of Box2D's broad phase, where
+            // every move would cost a tree update and a pair search for nothing.
+            def.enabled = !s.collider->isTrigger;
             s.ownBody = world_.CreateBody(&def);
             body = s.ownBody;
             bodyFrame = frameOf(s.placed);
@@ -249,22 +253,22 @@ void Physics::attach(uint32_t slot) {
 }
 
 uint32_t Physics::watch(const Entity& e) {
-    auto [it, fresh] = watchOf_.try_emplace(&e, 0);
+    auto [index, fresh] = watchOf_.obtain(&e);
     if (fresh) {
         if (freeWatches_.empty()) {
-            it->second = static_cast<uint32_t>(watches_.size());
+            index = static_cast<uint32_t>(watches_.size());
             watches_.emplace_back();
         } else {
-            it->second = freeWatches_.back();
+            index = freeWatches_.back();
             freeWatches_.pop_back();
         }
-        Watch& w = watches_[it->second];
+        Watch& w = watches_[index];
         w.entity = &e;
         w.moved = false;
         readChain(e, w.chain);
     }
-    ++watches_[it->second].users;
-    return it->second;
+    ++watches_[index].users;
+    return index;
 }
 
 void Physics::unwatch(uint32_t index) {
@@ -376,7 +380,7 @@ void Physics::addBody(Rigidbody2D& rb) {
     rb.body_ = world_.CreateBody(&def);
     rb.physics_ = this;
     bodies_.push_back(&rb);
-    bodyOf_.try_emplace(&e, &rb);
+    if (auto [carried, fresh] = bodyOf_.obtain(&e); fresh) carried = &rb;
     applyBodySettings(rb);
     // Colliders already enabled below this entity move onto the new body.
     scratchColliders_.clear();
@@ -404,10 +408,13 @@ void Physics::removeBody(Rigidbody2D& rb) {
     rb.body_ = nullptr;
     rb.physics_ = nullptr;
     std::erase(bodies_, &rb);
-    if (auto it = bodyOf_.find(&rb.entity()); it != bodyOf_.end() && it->second == &rb) {
-        bodyOf_.erase(it);
+    if (Rigidbody2D** carried = bodyOf_.find(&rb.entity()); carried && *carried == &rb) {
+        bodyOf_.erase(&rb.entity());
         for (Rigidbody2D* other : bodies_)  // a second body on the same entity takes over
-            if (&other->entity() == &rb.entity()) bodyOf_.try_emplace(&rb.entity(), other);
+            if (&other->entity() == &rb.entity()) {
+                bodyOf_.obtain(&rb.entity()).first = other;
+                break;
+            }
     }
     // Colliders that stay enabled fall back to static bodies of their own (or an ancestor's body).
     for (uint32_t slot : hosted) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <box2d/b2_world.h>
@@ -15,6 +14,7 @@
 #include "runtime/physics/DebugLine.h"
 #include "runtime/physics/LayerMatrix.h"
 #include "runtime/physics/RaycastHit.h"
+#include "runtime/physics/RecyclingMap.h"
 
 class b2Shape;
 
@@ -207,9 +207,9 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<Watch> watches_;
     std::vector<uint32_t> freeWatches_;
-    std::unordered_map<const Entity*, uint32_t> watchOf_;
+    RecyclingMap<const Entity*, uint32_t> watchOf_;  // pooled entities come and go without allocating
     std::vector<Rigidbody2D*> bodies_;
-    std::unordered_map<const Entity*, Rigidbody2D*> bodyOf_;  // the body each entity carries
+    RecyclingMap<const Entity*, Rigidbody2D*> bodyOf_;  // the body each entity carries
     std::vector<SpringJoint2D*> springs_;
     b2Body* ground_ = nullptr;  // anchors springs to world points
     struct SharedBody {

@@ -129,6 +129,10 @@ int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std
         });
     } else {
         grid_.queryBox({from, from}, test);  // Box2D reports no shape the ray starts in
+        // Moved triggers without a rigid body are not in Box2D's tree (see attach).
+        if (queriesHitTriggers)
+            for (uint32_t id : triggerProxies_)
+                if (!proxies_[id].fixture->GetBody()->IsEnabled()) test(id);
         RayCallback tree([&](b2Fixture* f, b2Vec2 normal, float fraction) {
             const Proxy& p = proxies_[static_cast<uint32_t>(f->GetUserData().pointer)];
             if (!accepts(p, mask)) return -1.0f;

@@ -1,6 +1,8 @@
 """The hero: a 48x48 frame (1.5 x 1.5 units), feet on the bottom row, facing right. Each frame is
-a pose of a small skeleton; limbs are drawn as thick lines and the head, torso, boots and gun come
-from hero.txt. Angles are degrees from straight down, positive towards the facing side."""
+a pose of a small skeleton; limbs are drawn as thick lines and the head, torso, boots and guns come
+from hero.txt. Angles are degrees from straight down, positive towards the facing side.
+Every clip is drawn once per gun: the pistol's are the plain names ("idle"), the others carry the
+gun's suffix ("idle_rifle"); the guns' override sets in assets/anim swap them in."""
 import math
 import os
 
@@ -21,6 +23,9 @@ def pose(front_leg=(8, 0), back_leg=(-8, 0), front_arm=(30, 90), back_arm=(-10, 
                 bob=bob, lean=lean, head=head, gun_dx=gun_dx, gun=gun, grounded=grounded,
                 arm_over=arm_over)
 
+
+# Per gun: clip-name suffix, its grid in hero.txt and the grid pixel that sits in the hand.
+GUNS = [("", "gun", (3, 3)), ("_rifle", "gun_rifle", (7, 3)), ("_spread", "gun_spread", (3, 3))]
 
 RUN_LEGS = [(35, 10), (15, -20), (-10, -35), (-30, -75), (5, -65), (40, -15)]
 RUN_BOB = [1, 0, -1, 1, 0, -1]
@@ -57,20 +62,26 @@ TUCK = pose(front_leg=(110, -20), back_leg=(95, -30), front_arm=(60, 90), back_a
 def sheets(palette, art_dir):
     parts = load(os.path.join(art_dir, "hero.txt"), palette)
     sheet = Sheet("hero", palette)
-    for name, (fps, loop, poses) in CLIPS.items():
-        sheet.clip(name, [draw(parts, p) for p in poses], fps, loop)
     lying = draw(parts, pose(front_leg=(0, 0), back_leg=(0, 0), front_arm=(10, 20),
                              back_arm=(-10, -10), head="head_dead", gun=False, grounded=False))
     sheet.frame("dead_1", to_floor(lying.rotated_ccw()))
-    sheet.clip_of("dead", ["hurt_0", "dead_1"], 4, False)
-    tuck = draw(parts, TUCK)
-    sheet.clip("double_jump", [tuck, tuck.rotated_cw(), tuck.rotated_cw().rotated_cw(),
-                               tuck.rotated_ccw()], 16, False)
-    sheet.clip("lie", [lying_down(parts)], 1, True)
+    for suffix, grid, grip in GUNS:
+        add_clips(sheet, parts, (parts[grid], grip), suffix)
     return [sheet]
 
 
-def lying_down(parts):
+def add_clips(sheet, parts, gun, suffix):
+    """Every clip with `gun` in the hand, named with the gun's suffix."""
+    for name, (fps, loop, poses) in CLIPS.items():
+        sheet.clip(name + suffix, [draw(parts, p, gun) for p in poses], fps, loop)
+    sheet.clip_of("dead" + suffix, [f"hurt{suffix}_0", "dead_1"], 4, False)
+    tuck = draw(parts, TUCK, gun)
+    sheet.clip("double_jump" + suffix, [tuck, tuck.rotated_cw(), tuck.rotated_cw().rotated_cw(),
+                                        tuck.rotated_ccw()], 16, False)
+    sheet.clip("lie" + suffix, [lying_down(parts, gun)], 1, True)
+
+
+def lying_down(parts, gun):
     """On the belly, head up, gun forward along the ground: the body is the standing torso and
     legs turned a quarter, the head and gun arm stay upright."""
     hip = (15, 42)
@@ -80,14 +91,17 @@ def lying_down(parts):
     torso = torso.rotated_cw().shifted(hip[0] - (SIZE - 12), hip[1] - 6)
     head = Canvas(SIZE, SIZE)
     head.blit(parts["head"], hip[0] + 10, hip[1] - 12)
-    arm = _gun_arm(parts, pose(front_arm=(75, 90)), (hip[0] + 12, hip[1] + 1))
+    # A long gun slides back in the hand so that its muzzle ends where the pistol's does, inside the frame.
+    slide = min(0, _reach(parts["gun"], GUNS[0][2]) - _reach(*gun))
+    arm = _gun_arm(pose(front_arm=(75, 90), gun_dx=slide), (hip[0] + 12, hip[1] + 1), gun)
     out = Canvas(SIZE, SIZE)
     for layer in legs + [torso, head, arm]:
         out.paste(layer.outlined())
     return to_floor(out)
 
 
-def draw(parts, p):
+def draw(parts, p, gun=None):
+    """gun: (grid, grip pixel) held in the front hand, unless the pose drops it."""
     # bob moves the upper body against the legs (breathing, the run's bounce)
     leg_hip = (HIP[0] + p["lean"], HIP[1])
     hip = (leg_hip[0], leg_hip[1] + p["bob"])
@@ -98,7 +112,7 @@ def draw(parts, p):
         _torso(parts, hip),
         _leg(parts, p["front_leg"], leg_hip, "b"),
         _head(parts, p["head"], hip),
-        _gun_arm(parts, p, shoulder),
+        _gun_arm(p, shoulder, gun if p["gun"] else None),
     ]
     layers.insert(len(layers) if p["arm_over"] else 0, back_arm)
     out = Canvas(SIZE, SIZE)
@@ -155,13 +169,19 @@ def _arm(angles, shoulder, sleeve, skin):
     return c
 
 
-def _gun_arm(parts, p, shoulder):
+def _reach(grid, grip):
+    """Pixels from the hand to the muzzle."""
+    return len(grid[0]) - grip[0]
+
+
+def _gun_arm(p, shoulder, gun):
     arm = _arm(p["front_arm"], shoulder, "r", "s")
-    if not p["gun"]:
+    if gun is None:
         return arm
+    grid, (grip_x, grip_y) = gun
     elbow = _joint(shoulder, p["front_arm"][0], UPPER_ARM)
     hand = _joint(elbow, p["front_arm"][1], FOREARM)
     c = Canvas(SIZE, SIZE)
-    c.blit(parts["gun"], round(hand[0]) - 3 + p["gun_dx"], round(hand[1]) - 3)
+    c.blit(grid, round(hand[0]) - grip_x + p["gun_dx"], round(hand[1]) - grip_y)
     c.paste(arm.outlined())
     return c

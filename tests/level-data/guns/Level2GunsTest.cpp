@@ -14,11 +14,13 @@
 #include "player/weapons/PlayerGrenade.h"
 #include "player/weapons/PlayerGun.h"
 #include "player/weapons/RangeAttack.h"
+#include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/Template.h"
 #include "runtime/input/Input.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "session/GameManager.h"
 #include "session/GlobalValue.h"
 
@@ -161,6 +163,36 @@ TEST_F(Level2Guns, AGrenadeAndTheDartsBreakTheLastCrates) {
     ASSERT_TRUE(darts->Fire(true));
     seconds(1.0f);
     EXPECT_FALSE(standing("Power Dart Crate"));
+}
+
+// Each gun has its own look in the hands: holding it puts its clip set on the character's animator.
+TEST_F(Level2Guns, EachGunShowsItsOwnClipsInTheHands) {
+    rt::Animator* animator = hero->entity().get<rt::Animator>();
+    const rt::SpriteRenderer* body = hero->entity().get<rt::SpriteRenderer>();
+    ASSERT_TRUE(animator && body && GunManager::Instance);
+    struct Case {
+        const char* gunID;
+        const char* overrideSet;  // "" for the base clips
+        const char* idleFrame;
+    };
+    // The pistol last: swapping back must restore the base clips.
+    const Case cases[] = {{"rifle", "anim/hero_rifle", "hero/idle_rifle_0"},
+                          {"spread", "anim/hero_spread", "hero/idle_spread_0"},
+                          {"pistol", "", "hero/idle_0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gunID);
+        GunTypeID* held = nullptr;
+        for (const rt::EntityRef& ref : GunManager::Instance->listGun)
+            if (GunTypeID* g = GunManager::gunOf(ref); g && g->gunID == c.gunID) held = g;
+        ASSERT_NE(held, nullptr);
+        GunManager::Instance->NextGun(*held);
+        animator->play("Idle");
+        world.step(kFrame);
+        EXPECT_EQ(gun->gunTypeID, held);
+        EXPECT_EQ(animator->overrides, held->animatorOverride);
+        EXPECT_EQ(animator->overrides ? animator->overrides->name() : "", c.overrideSet);
+        EXPECT_EQ(body->sprite.ref(), c.idleFrame);
+    }
 }
 
 }  // namespace

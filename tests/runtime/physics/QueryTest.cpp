@@ -181,6 +181,28 @@ TEST_F(PhysicsQuery, CollidersFollowTheirEntitiesTransform) {
     EXPECT_EQ(physics.overlapPoint({0, 10}), nullptr);
 }
 
+// A trigger without a body moved by the game, far and back (fresh grid cells, emptied cells reused):
+// every query finds it where it is now and nowhere else, rays of both lengths included.
+TEST_F(PhysicsQuery, MovedTriggersAreFoundWhereTheyAreNow) {
+    CircleCollider2D& shot = circle("shot", {0, 0}, 0.25f, true);
+    BoxCollider2D& post = box("post", {0, 3}, {1, 1});
+    steps(1);
+    Vec2 was{0, 0};
+    for (const Vec2 to : {Vec2{6, 0}, Vec2{60, 0}, Vec2{-35, 0}, Vec2{0, 3.6f}, Vec2{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "at " << to.x << ", " << to.y);
+        shot.entity().setPosition(to);
+        steps(1);
+        EXPECT_EQ(physics.overlapPoint(to), &shot);
+        EXPECT_NE(physics.overlapPoint(was), &shot) << "still found where it was";
+        for (const float length : {5.0f, 100.0f}) {  // the grid's walk and Box2D's tree
+            const RaycastHit hit = physics.raycast(to - Vec2{length / 2, 0}, {1, 0}, length);
+            EXPECT_EQ(hit.collider, &shot) << length;
+        }
+        was = to;
+    }
+    EXPECT_EQ(physics.overlapPoint({0, 2.8f}), &post) << "the cell the trigger left keeps its collider";
+}
+
 struct Caster final : Behaviour {
     bool cast = false;
     void update() override {
