@@ -36,6 +36,10 @@ void PlayerGun::start() {
 }
 
 void PlayerGun::update() {
+    if (player_ && player_->isDead) {
+        StopAfterShot();
+        return;
+    }
     if (afterShotPending_ && time().frameCount >= afterShotFrame_) {
         afterShotPending_ = false;
         if (gunTypeID && gunTypeID->reloadPerShoot) {
@@ -45,11 +49,7 @@ void PlayerGun::update() {
             perShotReloadEnds_ = time().time + gunTypeID->reloadTime;
         }
     }
-    if (perShotReloading_ && time().time >= perShotReloadEnds_) {
-        perShotReloading_ = false;
-        GunState = GunHandlerState::AVAILABLE;
-        setAnimBool("isReloadPerShootNeeded", false);
-    }
+    if (perShotReloading_ && time().time >= perShotReloadEnds_) endPerShotReload();
 }
 
 void PlayerGun::SetGun(GunTypeID& gun) {
@@ -143,7 +143,13 @@ void PlayerGun::SetState(GunHandlerState state) { GunState = state; }
 
 void PlayerGun::StopAfterShot() {
     afterShotPending_ = false;
+    if (perShotReloading_) endPerShotReload();
+}
+
+void PlayerGun::endPerShotReload() {
     perShotReloading_ = false;
+    GunState = GunHandlerState::AVAILABLE;
+    setAnimBool("isReloadPerShootNeeded", false);
 }
 
 void PlayerGun::setAnimBool(const char* name, bool value) {

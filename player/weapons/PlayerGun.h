@@ -47,13 +47,15 @@ public:
     void ReloadGun();
     void ReloadComplete();
     void SetState(GunHandlerState state);
-    /// The character died: a per-shot reload in progress stays unfinished.
+    /// The character died: the wait after the last shot is dropped and a per-shot reload under way
+    /// ends at once, so the gun is ready when the character comes back.
     void StopAfterShot();
 
     /// The aimed direction: the facing turned by the aim angle; unnormalised diagonals.
     rt::Vec2 aimDirection() const;
 
 private:
+    void endPerShotReload();
     void fireBullet(int index, rt::Vec2 direction);
     void setAnimBool(const char* name, bool value);
     void setAnimTrigger(const char* name);

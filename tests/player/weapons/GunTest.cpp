@@ -8,6 +8,7 @@
 #include "player/weapons/GunTypeID.h"
 #include "player/weapons/PlayerGun.h"
 #include "player/weapons/SimpleProjectile.h"
+#include "runtime/physics/BoxCollider2D.h"
 #include "tests/player/weapons/WeaponTest.h"
 
 namespace {
@@ -186,6 +187,32 @@ TEST_F(GunTest, ReloadsBlockFiringForTheReloadTime) {
     seconds(0.2f);  // the rate counts from the end of the reload
     hold(1);
     EXPECT_EQ(rifle->maxBullet - rifle->bullet(), 2);
+}
+
+// Death drops the per-shot reload rather than leaving the gun stuck reloading after the respawn.
+TEST_F(GunTest, DeathDuringAPerShotReloadLeavesTheGunReady) {
+    rt::Entity& e = world.create("Hero");
+    e.add<rt::BoxCollider2D>().size = {0.6f, 1};
+    e.add<Controller2D>();
+    Player& player = e.add<Player>();
+    PlayerGun& own = e.add<PlayerGun>();
+    seconds(0.4f);
+    pistol->reloadPerShoot = true;
+    pistol->reloadTime = 5;
+    player.isPlaying = true;
+    own.Shoot(true);
+    frames(2);
+    ASSERT_EQ(own.GunState, GunHandlerState::RELOADING);
+    player.Kill();
+    frames(1);
+    EXPECT_EQ(own.GunState, GunHandlerState::AVAILABLE);
+    player.RespawnAt({0, 0});
+    own.Shoot(false);
+    seconds(0.5f);  // past the gun's rate
+    const int before = static_cast<int>(flying().size());
+    own.Shoot(true);
+    frames(1);
+    EXPECT_EQ(static_cast<int>(flying().size()), before + 1) << "the gun did not fire after the respawn";
 }
 
 TEST_F(GunTest, NextGunWrapsAndCarriedListsFollowTheSavedPicks) {
