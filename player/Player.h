@@ -111,6 +111,8 @@ public:
     void TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt::Vec3 hitPoint) override;
     /// Heals up to `maxHealth`, in any state.
     void GiveHealth(int hearthToGive, rt::Entity* instigator);
+    /// The same by name: a heart's message carries only the amount.
+    void GiveHealth(int hearthToGive) { GiveHealth(hearthToGive, nullptr); }
     /// Fades out, moves to `newPos`, waits `timer` game seconds and fades back in; no control meanwhile.
     void Teleport(rt::Entity* newPos, float timer);
 

@@ -91,6 +91,7 @@ void registerPlayer(rt::TypeRegistry& r) {
         .operation("Frozen", &Player::Frozen)
         .operation("ForceStanding", &Player::ForceStanding)
         .operation("AddForce", &Player::AddForce)
+        .operation("GiveHealth", static_cast<void (Player::*)(int)>(&Player::GiveHealth))
         .operation("GameFinish", &Player::GameFinish)
         .operation("Kill", &Player::Kill)
         .operation("RespawnAt", &Player::RespawnAt)

@@ -11,6 +11,7 @@
 #include "world/FloatingText.h"
 #include "world/FloatingTextManager.h"
 #include "world/GhostSprites.h"
+#include "world/ItemType.h"
 #include "world/SimpleAnimation.h"
 #include "world/SpawnSystemHelper.h"
 
@@ -88,6 +89,21 @@ void registerDecoration(rt::TypeRegistry& r) {
         .operation("DeleteMaterials", &GhostSprites::DeleteMaterials);
 }
 
+void registerPickups(rt::TypeRegistry& r) {
+    r.add<ItemType>("ItemType")
+        .field("itemType", &ItemType::itemType)
+        .field("amount", &ItemType::amount)
+        .field("soundVol", &ItemType::soundVol)
+        .field("sound", &ItemType::sound)
+        .field("gravity", &ItemType::gravity)
+        .field("timeLiveAfterSpawned", &ItemType::timeLiveAfterSpawned)
+        .field("forceSpawn", &ItemType::forceSpawn)
+        .field("effect", &ItemType::effect)
+        .field("isCollected", &ItemType::isCollected)
+        .field("allowCollect", &ItemType::allowCollect)
+        .operation("Collect", &ItemType::Collect);
+}
+
 void registerScreens(rt::TypeRegistry& r) {
     using SpriteShow = void (BlackScreenSprite::*)(float);
     using UiShow = void (BlackScreenUI::*)(float);
@@ -120,4 +136,5 @@ void registerWorldBehaviours() {
     registerPool(r);
     registerDecoration(r);
     registerScreens(r);
+    registerPickups(r);
 }

@@ -1,4 +1,5 @@
-"""Pickups: a spinning coin, a beating heart, an ammo box and a key, pivoted at their centres."""
+"""Pickups: a spinning coin, a beating heart, a bundle of darts, an ammo box and a key, pivoted at
+their centres."""
 import math
 import os
 
@@ -14,6 +15,7 @@ def sheets(palette, art_dir):
     sheet = Sheet("items", palette)
     sheet.clip("coin", [coin(angle) for angle in range(0, 180, 30)], 10, True, CENTRE)
     sheet.clip("heart", [heart(size) for size in (1.0, 1.0, 1.15, 1.05)], 6, True, CENTRE)
+    sheet.frame("darts", darts(), CENTRE)
     for name in ("ammo_box", "key"):
         sheet.frame(name, framed(grids[name]), CENTRE)
     return [sheet]
@@ -48,4 +50,15 @@ def heart(size):
     c.polygon([(cx - 2 * r + 0.6, cy + 1), (cx + 2 * r - 0.6, cy + 1), (cx, cy + 2.3 * r)], "r")
     c.polygon([(cx + 1, cy + 2.1 * r), (cx + 2 * r - 0.6, cy + 1), (cx + 2 * r - 1.5, cy + 2)], "R")
     c.ellipse(cx - r, cy - 1, 1.4, 1.6, "w")
+    return c.outlined()
+
+
+def darts():
+    """Three darts pointing right, one above the other, tied with a red band."""
+    c = Canvas(24, 18)
+    for y, dx in ((3, 0), (9, 2), (15, 0)):
+        c.rect(4 + dx, y - 1, 11, 2, "G")
+        c.polygon([(14 + dx, y - 2.5), (20 + dx, y), (14 + dx, y + 2.5)], "g")
+        c.polygon([(1 + dx, y - 2.5), (5 + dx, y - 1), (5 + dx, y + 1), (1 + dx, y + 2.5)], "r")
+    c.rect(9, 1, 2, 16, "R")
     return c.outlined()

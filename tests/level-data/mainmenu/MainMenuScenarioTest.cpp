@@ -111,11 +111,8 @@ TEST_F(MainMenuScenario, ALevelPickedOnTheMapIsPlayedToTheFlagAndTheNextLevelSta
     ASSERT_NE(levelStart, nullptr) << "level 1 never loaded from the map";
     const long long start = (*levelStart)["frame"];
 
-    // Left Control + G adds coins (a developer key), so keeping them is seen in the next run.
-    const std::string coins = std::to_string(start + 400) + " Left Ctrl down\n" + std::to_string(start + 402) + " G down\n" +
-                              std::to_string(start + 404) + " G up\n" + std::to_string(start + 406) + " Left Ctrl up\n";
     const std::vector<Json> play = run("--scene MainMenu --frames " + std::to_string(start + 2600),
-                                       pick + shifted(kLevel1Script, start) + coins + click(start + 2400, kNextLevel), "play");
+                                       pick + shifted(kLevel1Script, start) + click(start + 2400, kNextLevel), "play");
     ASSERT_FALSE(play.empty());
     for (const Json& r : play) {
         ASSERT_NE(r["scene"], "Level 2") << "the locked level loaded at frame " << r["frame"];
@@ -130,8 +127,9 @@ TEST_F(MainMenuScenario, ALevelPickedOnTheMapIsPlayedToTheFlagAndTheNextLevelSta
     const Json& last = play.back();
     EXPECT_EQ(last["scene"], "Level 2");
     EXPECT_EQ(last["levelHighest"], 2);
+    // The coins along the way were picked up; the next start of the game finds the purse as it was left.
+    EXPECT_GT((*finish)["coins"].get<int>(), (*levelStart)["coins"].get<int>());
     const int coinsKept = last["coins"];
-    EXPECT_GT(coinsKept, (*levelStart)["coins"].get<int>());
 
     // The map opens scrolled to the highest open level; the first world's card scrolls it back.
     const std::vector<Json> again = run("--scene MainMenu --frames 150", click(10, kPlay) + click(40, kWorld1) + click(50, kLevel2), "again");
