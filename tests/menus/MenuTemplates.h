@@ -6,40 +6,26 @@
 #include <memory>
 #include <string>
 
+#include "app/GameSetup.h"
 #include "menus/MenuManager.h"
-#include "menus/MenuRegistration.h"
 #include "player/ControllerInput.h"
 #include "player/DefaultValueKeyboard.h"
-#include "player/PlayerRegistration.h"
-#include "runtime/anim/AnimRegistration.h"
-#include "runtime/physics/PhysicsRegistration.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/Template.h"
 #include "runtime/input/Input.h"
-#include "runtime/render/RenderRegistration.h"
 #include "runtime/store/PrefsStore.h"
 #include "runtime/ui/Button.h"
-#include "runtime/ui/UiRegistration.h"
 #include "session/GameManager.h"
 #include "session/GlobalValue.h"
-#include "session/SessionRegistration.h"
-#include "world/WorldRegistration.h"
 
 class MenuTemplates : public ::testing::Test {
 protected:
     static constexpr float frame = 1.0f / 60.0f;
 
     void SetUp() override {
-        rt::registerPhysicsBehaviours();
-        rt::registerRenderBehaviours();
-        rt::registerUiBehaviours();
-        rt::registerAnimBehaviours();
-        registerSessionBehaviours();
-        registerPlayerBehaviours();
-        registerWorldBehaviours();
-        registerMenuBehaviours();
+        app::registerAllBehaviours();  // the menu data uses classes of every part of the game
         rt::PrefsStore::close();
         GlobalValue::levelPlaying = -1;
         input = &world.addSystem(std::make_unique<rt::Input>());
