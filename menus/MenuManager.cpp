@@ -75,16 +75,13 @@ void MenuManager::setSwitchImages() const {
 }
 
 void MenuManager::TurnSound() {
-    GlobalValue::isSound = !GlobalValue::isSound;
+    SoundManager::ToggleSound();
     setSwitchImages();
-    SoundManager::SoundVolume(GlobalValue::isSound ? 1.0f : 0.0f);
 }
 
 void MenuManager::TurnMusic() {
-    GlobalValue::isMusic = !GlobalValue::isMusic;
+    SoundManager::ToggleMusic();
     setSwitchImages();
-    const float on = SoundManager::Instance ? SoundManager::Instance->musicsGameVolume : 0.0f;
-    SoundManager::MusicVolume(GlobalValue::isMusic ? on : 0.0f);
 }
 
 void MenuManager::Pause() {

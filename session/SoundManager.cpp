@@ -3,6 +3,7 @@
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Random.h"
+#include "session/GlobalValue.h"
 
 namespace {
 constexpr float musicStartVolume = 0.5f;
@@ -72,6 +73,16 @@ void SoundManager::ResetMusic() {
 
 void SoundManager::Click() {
     if (Instance) PlaySfx(Instance->soundClick, 1);
+}
+
+void SoundManager::ToggleSound() {
+    GlobalValue::isSound = !GlobalValue::isSound;
+    SoundVolume(GlobalValue::isSound ? 1.0f : 0.0f);
+}
+
+void SoundManager::ToggleMusic() {
+    GlobalValue::isMusic = !GlobalValue::isMusic;
+    MusicVolume(GlobalValue::isMusic && Instance ? Instance->musicsGameVolume : 0.0f);
 }
 
 void SoundManager::PlaySound(Clip clip, rt::AudioSource& source, float volume) {

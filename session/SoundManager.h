@@ -55,6 +55,10 @@ public:
     static void ResetMusic();
     /// The effects click of menus and buttons.
     static void Click();
+    /// The menus' switches: flip the saved flag (GlobalValue::isSound / isMusic) and set the
+    /// volume to match (effects 1 or 0, music musicsGameVolume or 0).
+    static void ToggleSound();
+    static void ToggleMusic();
 
     /// On the music source: replaces what plays by `clip`. On any other: plays `clip` once over
     /// what plays at volume scale SoundVolume x `volume`. Nothing for a missing clip.

@@ -66,16 +66,13 @@ void MainMenuHomeScene::setSwitchImages() const {
 }
 
 void MainMenuHomeScene::TurnSound() {
-    GlobalValue::isSound = !GlobalValue::isSound;
+    SoundManager::ToggleSound();
     setSwitchImages();
-    SoundManager::SoundVolume(GlobalValue::isSound ? 1.0f : 0.0f);
 }
 
 void MainMenuHomeScene::TurnMusic() {
-    GlobalValue::isMusic = !GlobalValue::isMusic;
+    SoundManager::ToggleMusic();
     setSwitchImages();
-    const float on = SoundManager::Instance ? SoundManager::Instance->musicsGameVolume : 0.0f;
-    SoundManager::MusicVolume(GlobalValue::isMusic ? on : 0.0f);
 }
 
 void MainMenuHomeScene::TurnExitPanel(bool /*open*/) { SoundManager::Click(); }

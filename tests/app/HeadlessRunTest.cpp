@@ -1,40 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
-#include "tests/support/TempFolder.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string out;  // standard output and error together
-};
-
-// Runs the real program, as a player or a tool would.
-RunResult runProgram(const std::string& args) {
-    const std::string cmd = std::string(PLATFORMER_BINARY_DIR) + "/app/platformer " + args + " 2>&1";
-    RunResult r{-1, {}};
-    std::FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using namespace programrun;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:

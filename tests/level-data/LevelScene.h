@@ -6,28 +6,22 @@
 #include <memory>
 #include <string>
 
-#include "app/GameSetup.h"
 #include "player/ControllerInput.h"
 #include "player/DefaultValueKeyboard.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
-#include "runtime/data/LayerFile.h"
 #include "runtime/data/Template.h"
 #include "runtime/input/Input.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/store/PrefsStore.h"
 #include "session/GameManager.h"
+#include "tests/level-data/GameData.h"
 
 class LevelScene : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    // The program's own registrations, so a test loads exactly what a player's game loads.
-    static void SetUpTestSuite() {
-        std::string error;
-        ASSERT_TRUE(rt::loadLayerFile(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error)) << error;
-        app::registerAllBehaviours();
-    }
+    static void SetUpTestSuite() { loadGameData(); }
 
     void SetUp() override {
         rt::PrefsStore::close();

@@ -6,25 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSetup.h"
 #include "menus/mainmenu/MainMenu_Level.h"
 #include "runtime/core/TypeInfo.h"
 #include "runtime/core/World.h"
-#include "runtime/data/LayerFile.h"
 #include "runtime/data/SceneManager.h"
 #include "runtime/data/Template.h"
 #include "runtime/store/PrefsStore.h"
 #include "runtime/ui/Button.h"
+#include "tests/level-data/GameData.h"
 
 namespace {
 
 class MainMenuLayout : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        ASSERT_TRUE(rt::loadLayerFile(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error)) << error;
-        app::registerAllBehaviours();
-    }
+    static void SetUpTestSuite() { loadGameData(); }
 
     void SetUp() override {
         rt::PrefsStore::close();
@@ -70,6 +65,7 @@ TEST_F(MainMenuLayout, EveryLevelOfTheSceneListHasAButtonAndAMarkedMap) {
     std::vector<int> numbers;
     for (const MainMenu_Level* b : buttons) numbers.push_back(b->levelNumber);
     std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());  // on the map and on the paged grid
 
     std::vector<int> levels;
     for (int i = 0; i < scenes->sceneCount(); ++i)

@@ -1,104 +1,31 @@
 // The game as a player meets it: the real program, headless, from the main menu through the level
 // map into the levels, with scripted pointer and keyboard input, read back from its trace.
-#include <gtest/gtest.h>
-
-#include <SDL_image.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using namespace programrun;
 
 // Where the menu layout puts the buttons, in 1280x720 UI units from the top-left.
-struct Point {
-    int x, y;
-};
-constexpr Point kPlay{640, 367};
-constexpr Point kSettings{640, 474};
-constexpr Point kMapBack{72, 68};
-constexpr Point kWorld1{520, 80};
-constexpr Point kSettingsBack{640, 510};
-constexpr Point kHelp{72, 68};
-constexpr Point kLevel1{336, 448};
-constexpr Point kLevel2{928, 320};
-constexpr Point kNextLevel{640, 350};  // on the level-complete panel
+constexpr UiPoint kPlay{640, 367};
+constexpr UiPoint kSettings{640, 474};
+constexpr UiPoint kMapBack{72, 68};
+constexpr UiPoint kWorld1{520, 80};
+constexpr UiPoint kSettingsBack{640, 510};
+constexpr UiPoint kHelp{72, 68};
+constexpr UiPoint kLevel1{336, 448};
+constexpr UiPoint kLevel2{928, 320};
+constexpr UiPoint kNextLevel{640, 350};  // on the level-complete panel
 
 const std::string kLevel1Script = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level1-finish.input";
 const std::string kLevel3Script = std::string(MAINMENU_DATA_DIR) + "/level3-finish.input";
 
-int runProgram(const std::string& args) {
-    const std::string cmd = std::string(PLATFORMER_BINARY_DIR) + "/app/platformer --headless --quiet " + args + " 2>&1";
-    std::FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    while (std::fread(buf, 1, sizeof buf, p) > 0) {}
-    const int status = ::pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<Json> readTrace(const fs::path& file) {
-    std::vector<Json> rows;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) rows.push_back(Json::parse(line));
-    return rows;
-}
-
-std::string click(long long frame, Point p) {
-    return std::to_string(frame) + " pointer " + std::to_string(p.x) + " " + std::to_string(p.y) + " down\n" +
-           std::to_string(frame + 2) + " pointer " + std::to_string(p.x) + " " + std::to_string(p.y) + " up\n";
-}
-
-// An input script with every event moved `by` frames later (comments and blank lines dropped).
-std::string shifted(const std::string& file, long long by) {
-    std::ifstream in(file);
-    std::string out;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t space = line.find(' ');
-        out += std::to_string(std::stoll(line.substr(0, space)) + by) + line.substr(space) + "\n";
-    }
-    return out;
-}
-
-// The first row where the scene (and, when given, the session state) is reached.
-const Json* firstRow(const std::vector<Json>& rows, const std::string& scene, const char* state = nullptr) {
-    for (const Json& r : rows)
-        if (r["scene"] == scene && (!state || r["state"] == state)) return &r;
-    return nullptr;
-}
-
-class MainMenuScenario : public ::testing::Test {
-protected:
-    fs::path write(const std::string& name, const std::string& text) {
-        const fs::path file = dir / name;
-        std::ofstream(file) << text;
-        return file;
-    }
-    std::vector<Json> run(const std::string& args, const std::string& script, const std::string& name) {
-        const fs::path trace = dir / (name + ".jsonl");
-        EXPECT_EQ(runProgram(args + " --save-dir " + saves.string() + " --input " + write(name + ".input", script).string() +
-                             " --trace " + trace.string()),
-                  0)
-            << name;
-        return readTrace(trace);
-    }
-
-    TempFolder folder;
-    const fs::path& dir = folder.path();
-    const fs::path saves = dir / "saves";
-};
+class MainMenuScenario : public ProgramRunTest {};
 
 // Fresh progress: the locked second level refuses the click, the first one loads and is played to
 // the flag, "next level" opens the second. A second start of the game, on the same saves, finds
@@ -164,27 +91,11 @@ TEST_F(MainMenuScenario, TheThirdLevelPlaysToTheFlag) {
     EXPECT_EQ(rows.back()["state"], "Finish");
 }
 
-// Distinct colours of a PNG, up to a few: a flat image (blank, one colour) has one.
-size_t coloursIn(const fs::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return 0;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    std::set<Uint32> colours;
-    for (int y = 0; y < s->h && colours.size() < 16; y += 7)
-        for (int x = 0; x < s->w; x += 7)
-            colours.insert(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x]);
-    SDL_FreeSurface(s);
-    return colours.size();
-}
-
 // Pictures of every screen, kept in the build folder for a person to look at:
 // build/<dir>/screenshots/mainmenu/*.png. Each run checks it showed what the picture is named for.
 TEST_F(MainMenuScenario, EveryScreenIsPictured) {
-    const fs::path shots = fs::path(PLATFORMER_BINARY_DIR) / "screenshots" / "mainmenu";
-    fs::create_directories(shots);
-    const auto shot = [&](int frame, const char* name) {
-        return " --screenshot " + std::to_string(frame) + "=" + (shots / (std::string(name) + ".png")).string();
+    const auto shot = [](int frame, const char* name) {
+        return " --screenshot " + std::to_string(frame) + "=" + screenshot("mainmenu", name).string();
     };
 
     // The menus: start, level map, back, settings, back, help.
@@ -213,7 +124,7 @@ TEST_F(MainMenuScenario, EveryScreenIsPictured) {
     EXPECT_EQ(deaths[55]["scene"], "MainMenu");
     for (const char* name : {"main-menu", "level-map", "settings", "help", "loading", "hud", "pause", "continue-offer", "game-over",
                              "level-complete"})
-        EXPECT_GT(coloursIn(shots / (std::string(name) + ".png")), 8u) << name << ".png is missing or flat";
+        EXPECT_GT(coloursIn(screenshot("mainmenu", name)), 8u) << name << ".png is missing or flat";
 }
 
 }  // namespace
