@@ -41,6 +41,7 @@ const char* usageText() {
            "  --screenshot N=F.png    save frame N as a PNG (repeatable)\n"
            "  --save-dir DIR          keep saved progress in DIR\n"
            "  --seed N                seed of the random source (default 1)\n"
+           "  --dev-ads succeed|fail  show placeholder adverts; their videos end as said\n"
            "  --debug-physics         draw colliders and casts\n"
            "  --quiet                 no log lines on standard error\n";
 }
@@ -57,6 +58,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         {"--trace", [&](const std::string& v) { o.trace = v; return !v.empty(); }},
         {"--save-dir", [&](const std::string& v) { o.saveDir = v; return !v.empty(); }},
         {"--seed", [&](const std::string& v) { return parseNumber(v, o.seed); }},
+        {"--dev-ads", [&](const std::string& v) { o.devAds = v; return v == "succeed" || v == "fail"; }},
         {"--watch", [&](const std::string& v) {
              for (const std::string& w : splitList(v)) {
                  const size_t dot = w.find('.');

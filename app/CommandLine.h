@@ -24,6 +24,7 @@ struct Options {
     std::string saveDir;    ///< --save-dir DIR
     unsigned long long seed = 1;
     std::vector<ScreenshotRequest> screenshots;
+    std::string devAds;     ///< --dev-ads succeed|fail: the development advertising service, and how its videos end
     bool debugPhysics = false;
     bool quiet = false;     ///< no log lines on standard error
     bool help = false;

@@ -6,12 +6,14 @@
 #include <cstdio>
 
 #include "app/GameSetup.h"
+#include "menus/DevAdsService.h"
 #include "session/LevelManager.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
+#include "runtime/data/Instantiate.h"
 #include "runtime/data/Template.h"
 #include "runtime/data/LayerFile.h"
 #include "runtime/data/SceneManager.h"
@@ -28,6 +30,7 @@ namespace app {
 namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kLevelScene = "Level 1";  // where a map given by file is played
+constexpr const char* kDevAdsTemplate = "Menus/DevAds";
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr SDL_Scancode kDebugPhysicsKey = SDL_SCANCODE_F3;
 }  // namespace
@@ -104,6 +107,7 @@ bool Program::addSystems(std::string& error) {
 }
 
 bool Program::loadFirstScene(std::string& error) {
+    if (!options_.devAds.empty() && !addDevAds(error)) return false;
     if (!options_.map.empty()) return playMap(error);
     const std::string scene = options_.scene.empty() ? scenes_->nameAt(0) : options_.scene;
     if (scenes_->indexOf(scene) < 0) {
@@ -112,6 +116,20 @@ bool Program::loadFirstScene(std::string& error) {
     }
     error = scenes_->loadSceneNow(*world_, scene);
     return error.empty();
+}
+
+// The development stand-in for the advertising network lives through every scene load.
+bool Program::addDevAds(std::string& error) {
+    const rt::Template* ads = rt::Template::find(kDevAdsTemplate, &error);
+    if (!ads) return false;
+    const rt::InstantiateResult made = rt::instantiate(*world_, *ads);
+    if (!made) {
+        error = made.error;
+        return false;
+    }
+    if (auto* service = made.root->get<DevAdsService>()) service->videoSucceeds = options_.devAds == "succeed";
+    world_->dontDestroyOnLoad(*made.root);
+    return true;
 }
 
 bool Program::playMap(std::string& error) {

@@ -29,6 +29,7 @@ private:
     bool setUp(std::string& error);
     bool addSystems(std::string& error);
     bool loadFirstScene(std::string& error);
+    bool addDevAds(std::string& error);
     bool playMap(std::string& error);
     int runHeadless();
     int runWindow();

@@ -8,7 +8,7 @@ TEST(CommandLine, ParsesEveryOption) {
     std::string error;
     auto o = app::parseCommandLine({"--headless", "--map", "m.tmj", "--frames", "90", "--input", "in.txt", "--trace", "-",
                                     "--watch", "Player.speed,Camera.orthographicSize", "--save-dir", "/tmp/s", "--seed",
-                                    "7", "--screenshot", "10=a.png", "--screenshot", "20=b.png", "--record", "r.txt"},
+                                    "7", "--screenshot", "10=a.png", "--screenshot", "20=b.png", "--record", "r.txt", "--dev-ads", "fail"},
                                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -19,6 +19,7 @@ TEST(CommandLine, ParsesEveryOption) {
     ASSERT_EQ(o->screenshots.size(), 2u);
     EXPECT_EQ(o->screenshots[1].frame, 20);
     EXPECT_EQ(o->screenshots[1].file, "b.png");
+    EXPECT_EQ(o->devAds, "fail");
 }
 
 TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
@@ -34,6 +35,7 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--screenshot", "0=a.png"}, "bad value for --screenshot"},
         {{"--screenshot", "5=a.bmp"}, "bad value for --screenshot"},
         {{"--scene", "Level 1", "--map", "a.tmj"}, "cannot be used together"},
+        {{"--dev-ads", "yes"}, "bad value for --dev-ads"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -44,6 +44,25 @@ TEST_F(HeadlessRunTest, TheKeyboardScriptPlaysLevelOneToTheFlag) {
     EXPECT_NE(last.find("\"state\":\"Finish\""), std::string::npos) << last;
 }
 
+// The development adverts are there only when asked for, through every scene load, ending their
+// videos as asked.
+TEST_F(HeadlessRunTest, DevelopmentAdvertsFollowTheSetting) {
+    struct Case { std::string option; const char* watched; };
+    const Case cases[] = {{"", "null"}, {" --dev-ads succeed", "true"}, {" --dev-ads fail", "false"}};
+    for (const Case& c : cases) {
+        const std::filesystem::path trace = dir / "ads.jsonl";
+        ASSERT_EQ(runProgram("--headless --quiet --scene MainMenu --frames 90 --save-dir " + (dir / "ads").string() + c.option +
+                             " --input " + folder.write("ads.input", click(10, {640, 367}) + click(50, {336, 448})).string() +
+                             " --watch DevAdsService.videoSucceeds --trace " + trace.string())
+                      .exitCode,
+                  0);
+        const std::vector<Json> rows = readTrace(trace);
+        ASSERT_EQ(rows.size(), 90u);
+        EXPECT_EQ(rows.back()["scene"], "Level 1") << c.option;
+        EXPECT_EQ(rows.back()["watch"]["DevAdsService.videoSucceeds"].dump(), c.watched) << c.option;
+    }
+}
+
 TEST_F(HeadlessRunTest, BadInputIsOneLineAndANonZeroExit) {
     std::ofstream(dir / "broken.tmj") << "{\"type\": \"map\", \"orientation\": ";
     struct Case { std::string args; const char* expected; };
