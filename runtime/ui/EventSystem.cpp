@@ -10,11 +10,25 @@
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
 #include "runtime/ui/CancelHandler.h"
+#include "runtime/ui/FocusPanel.h"
 #include "runtime/ui/Selectable.h"
 
 namespace rt {
 
 namespace {
+
+// The open panel a selected entity belongs to, or null.
+const Entity* focusScope(const Entity& e) {
+    for (const Entity* p = &e; p; p = p->parent())
+        if (p->get<FocusPanel>()) return p;
+    return nullptr;
+}
+
+bool isInside(const Entity& e, const Entity& scope) {
+    for (const Entity* p = &e; p; p = p->parent())
+        if (p == &scope) return true;
+    return false;
+}
 
 std::vector<EventSystem*>& enabledSystems() {
     static std::vector<EventSystem*> list;
@@ -147,13 +161,15 @@ void EventSystem::move(Vec2 direction) {
     Selectable* current = selectable(selected_.get());
     if (current && current->onMove(direction)) return;
     const UiNode* from = current ? layout_.find(current->entity()) : nullptr;
+    // An open panel keeps the arrows among its own buttons, off whatever it covers.
+    const Entity* scope = current ? focusScope(current->entity()) : nullptr;
     // Screen pixels have y down; the direction has y up.
     const Vec2 d{direction.x, -direction.y};
     Entity* best = nullptr;
     float bestScore = 0;
     for (const UiNode& n : layout_.nodes()) {
         Selectable* s = selectable(n.entity);
-        if (!s || s == current || !s->isInteractable() || !s->navigable) continue;
+        if (!s || s == current || !s->isInteractable() || !s->navigable || (scope && !isInside(*n.entity, *scope))) continue;
         if (!from) {  // nothing selected yet: the first selectable there is
             best = n.entity;
             break;

@@ -64,6 +64,8 @@ TEST_F(FocusPanelTest, ShownItSelectsItsButtonHiddenItGivesTheSelectionBack) {
     EXPECT_EQ(selected(), "Yes");
     tap(SDL_SCANCODE_DOWN);
     EXPECT_EQ(selected(), "No");
+    tap(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(selected(), "No") << "the arrows stay on the open panel";
     panel().setActive(false);
     EXPECT_EQ(selected(), "Menu");
     tap(SDL_SCANCODE_RIGHT);
