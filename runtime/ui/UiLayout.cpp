@@ -11,13 +11,23 @@
 #include "runtime/ui/Selectable.h"
 
 namespace rt {
+namespace {
+
+// Stable and without a buffer: a scene has a handful of canvases, and std::stable_sort would take
+// a new buffer every frame.
+template <class T> void sortBySortingOrder(std::vector<T*>& canvases) {
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j) std::swap(canvases[j], canvases[j - 1]);
+}
+
+}  // namespace
 
 void UiLayout::build(const World& world, Vec2 screen) {
     canvases_.clear();
     world.findObjectsOfType<Canvas>(canvases_);
     // Nested canvases are laid out as part of the canvas above them.
     std::erase_if(canvases_, [](const Canvas* c) { return !c->enabled() || (c->entity().parent() && c->entity().parent()->getInParent<Canvas>()); });
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    sortBySortingOrder(canvases_);
     nodes_.clear();
     for (const Canvas* c : canvases_) {
         UiNode root;
