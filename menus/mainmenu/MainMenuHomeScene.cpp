@@ -39,7 +39,7 @@ void MainMenuHomeScene::onDestroy() {
 void MainMenuHomeScene::start() {
     if (AdsService* ads = AdsService::find(world())) ads->HideRectangleBanner();
     DefaultValue::WriteFirstRunDefaults();
-    for (const rt::EntityRef* panel : {&StartMenu, &WorldsChoose, &LoadingScreen, &Settings})
+    for (const rt::EntityRef* panel : {&StartMenu, &WorldsChoose, &LoadingScreen, &Settings, &LevelPages})
         uiref::setActive(*panel, false);
     startMenuMusic();
     if (GlobalValue::isFirstOpenMainMenu) {
@@ -102,6 +102,13 @@ void MainMenuHomeScene::OpenStartMenu() {
     uiref::setActive(StartMenu, true);
     uiref::setActive(WorldsChoose, false);
     SoundManager::Click();
+}
+
+// The map counts its level buttons when it is shown, so the grid's are hidden first.
+void MainMenuHomeScene::OpenLevelPages(bool open) {
+    SoundManager::Click();
+    uiref::setActive(open ? WorldsChoose : LevelPages, false);
+    uiref::setActive(open ? LevelPages : WorldsChoose, true);
 }
 
 void MainMenuHomeScene::LoadScene(std::string name) {

@@ -18,6 +18,7 @@ public:
     static MainMenuHomeScene* Instance;
 
     rt::EntityRef StartMenu, WorldsChoose, LoadingScreen, Settings;
+    rt::EntityRef LevelPages;              ///< the paged level grid, shown in place of the level map
     rt::EntityRef soundManager;            ///< entity of the scene's SoundManager; found when not set
     rt::EntityRef soundImage, musicImage;  ///< images of the two switches
     rt::Sprite soundImageOn, soundImageOff, musicImageOn, musicImageOff;
@@ -37,6 +38,8 @@ public:
     void OpenSettings(bool open);
     void OpenWorldChoose();
     void OpenStartMenu();
+    /// The paged level grid replaces the level map (true) or gives way to it (false).
+    void OpenLevelPages(bool open);
     /// Shows the loading screen and loads the scene asynchronously, showing its progress each frame.
     void LoadScene(std::string name);
 

@@ -24,6 +24,7 @@ void registerHomeScene(rt::TypeRegistry& r) {
         .field("WorldsChoose", &MainMenuHomeScene::WorldsChoose)
         .field("LoadingScreen", &MainMenuHomeScene::LoadingScreen)
         .field("Settings", &MainMenuHomeScene::Settings)
+        .field("LevelPages", &MainMenuHomeScene::LevelPages)
         .field("soundManager", &MainMenuHomeScene::soundManager)
         .field("soundImage", &MainMenuHomeScene::soundImage)
         .field("musicImage", &MainMenuHomeScene::musicImage)
@@ -41,6 +42,7 @@ void registerHomeScene(rt::TypeRegistry& r) {
         .operation("OpenFacebook", &MainMenuHomeScene::OpenFacebook)
         .operation("OpenSettings", &MainMenuHomeScene::OpenSettings)
         .operation("OpenWorldChoose", &MainMenuHomeScene::OpenWorldChoose)
+        .operation("OpenLevelPages", &MainMenuHomeScene::OpenLevelPages)
         .operation("OpenStartMenu", &MainMenuHomeScene::OpenStartMenu)
         .operation("LoadScene", &MainMenuHomeScene::LoadScene);
 }

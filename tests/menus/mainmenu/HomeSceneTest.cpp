@@ -84,7 +84,7 @@ TEST_F(HomeScene, PanelsReplaceEachOther) {
     struct Case {
         const char* name;
         std::function<void()> action;
-        bool start, map, settings;
+        bool start, map, settings, pages = false;
     };
     const Case cases[] = {
         {"OpenWorldChoose", [&] { home->OpenWorldChoose(); }, false, true, false},
@@ -92,6 +92,9 @@ TEST_F(HomeScene, PanelsReplaceEachOther) {
         {"OpenSettings(true)", [&] { home->OpenSettings(true); }, false, false, true},
         {"OpenSettings(false)", [&] { home->OpenSettings(false); }, true, false, false},
         {"TurnExitPanel", [&] { home->TurnExitPanel(true); }, true, false, false},
+        {"OpenWorldChoose again", [&] { home->OpenWorldChoose(); }, false, true, false},
+        {"OpenLevelPages(true)", [&] { home->OpenLevelPages(true); }, false, false, false, true},
+        {"OpenLevelPages(false)", [&] { home->OpenLevelPages(false); }, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +103,7 @@ TEST_F(HomeScene, PanelsReplaceEachOther) {
         EXPECT_EQ(shown(startMenu), c.start);
         EXPECT_EQ(shown(worldsChoose), c.map);
         EXPECT_EQ(shown(settings), c.settings);
+        EXPECT_EQ(shown(levelPages), c.pages);
     }
 }
 

@@ -45,13 +45,14 @@ protected:
         scenes->setList({"MainMenu", "Level 1", "Level 5", "Demo"});
         sounds = &world.create("Sounds").add<SoundManager>();
         rt::Entity& menu = world.create("Menu");
-        for (rt::EntityRef* panel : {&startMenu, &worldsChoose, &loadingScreen, &settings})
+        for (rt::EntityRef* panel : {&startMenu, &worldsChoose, &loadingScreen, &settings, &levelPages})
             *panel = &world.create("Panel", &menu);
         home = &menu.add<MainMenuHomeScene>();
         home->StartMenu = startMenu;
         home->WorldsChoose = worldsChoose;
         home->LoadingScreen = loadingScreen;
         home->Settings = settings;
+        home->LevelPages = levelPages;
     }
     void TearDown() override { rt::PrefsStore::close(); }
 
@@ -73,5 +74,5 @@ protected:
     rt::SceneManager* scenes = nullptr;
     SoundManager* sounds = nullptr;
     MainMenuHomeScene* home = nullptr;
-    rt::EntityRef startMenu, worldsChoose, loadingScreen, settings;
+    rt::EntityRef startMenu, worldsChoose, loadingScreen, settings, levelPages;
 };
