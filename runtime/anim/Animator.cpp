@@ -49,6 +49,7 @@ bool Animator::ready() {
 void Animator::advance(float seconds) {
     if (!ready()) return;
     followTransition();
+    dropTransientTriggers();
     const AnimatorClip& clip = (*clips_)[static_cast<size_t>(state_)];
     const float from = time_;
     time_ += std::max(0.0f, seconds * speed * controller->states()[static_cast<size_t>(state_)].speed);
@@ -90,6 +91,12 @@ bool Animator::followTransition() {
     };
     return tryAll(controller->anyTransitions(), true) ||
            tryAll(controller->states()[static_cast<size_t>(state_)].transitions, false);
+}
+
+void Animator::dropTransientTriggers() {
+    const std::vector<AnimatorParameter>& parameters = controller->parameters();
+    for (size_t i = 0; i < parameters.size(); ++i)
+        if (parameters[i].transient) values_[i] = 0;
 }
 
 void Animator::enter(int state) {

@@ -27,7 +27,8 @@ public:
     void setFloat(std::string_view name, float value);
     void setInt(std::string_view name, int value);
     void setBool(std::string_view name, bool value);
-    /// Sets a trigger; it stays set until a transition that tests it fires (or resetTrigger).
+    /// Sets a trigger; it stays set until a transition that tests it fires (or resetTrigger). A
+    /// transient one is also dropped by the next transition check (in the late step) that leaves it unused.
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
     float getFloat(std::string_view name) const;
@@ -58,6 +59,7 @@ private:
     int parameter(std::string_view name, int typeMask, const char* asked) const;
     bool conditionsHold(const AnimatorTransition& t) const;
     bool followTransition();
+    void dropTransientTriggers();
     void enter(int state);
     void fireEvents(const AnimatorClip& clip, float from, float to);
     void showFrame();

@@ -128,6 +128,11 @@ std::unique_ptr<AnimatorController> AnimatorController::parse(const Json& root, 
             if (!fits || p.type == Type::Trigger) r.fail(where, "\"default\" does not fit the parameter's type");
             p.defaultValue = d->is_boolean() ? (d->get<bool>() ? 1.0f : 0.0f) : d->get<float>();
         }
+        if (const auto t = parameters[i].find("transient"); t != parameters[i].end()) {
+            if (!t->is_boolean()) r.fail(where, "\"transient\" must be true or false");
+            if (p.type != Type::Trigger) r.fail(where, "only a trigger can be transient");
+            p.transient = t->get<bool>();
+        }
         c->parameters_.push_back(std::move(p));
     }
 

@@ -20,6 +20,7 @@ struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Float;
     float defaultValue = 0;  ///< ints and bools (0 or 1) too
+    bool transient = false;  ///< triggers only: dropped after the one transition check that follows it
 };
 
 struct AnimatorCondition {
@@ -65,6 +66,8 @@ struct AnimatorClip {
 ///    "events": [{"clip": "hero/jump", "frame": 1, "operation": "AnimJump"}]}
 /// Condition modes: greater and less (float, int), equals and notEquals (int), true and false (bool),
 /// trigger (trigger). Transitions from "Any" are tried first, then the current state's, in file order.
+/// A trigger declared `"transient": true` lasts for one transition check: when no transition uses it
+/// there it is dropped, so an action in a state without a pose for it leaves nothing to fire later.
 class AnimatorController {
 public:
     /// The cached controller of a resource path ("anim/hero"); null, with `error` naming the file and

@@ -43,6 +43,8 @@ TEST(AnimatorController, BadDataNamesFileAndPlace) {
         {R"({"states": [{"name": "A", "clip": "a/b"}, {"name": "A", "clip": "a/b"}]})", "states[1]: a second state \"A\""},
         {R"({"parameters": [{"name": "p", "type": "double"}], )" + states + "}", "parameters[0]: unknown parameter type \"double\""},
         {R"({"parameters": [{"name": "p", "type": "int", "default": 0.5}], )" + states + "}", "\"default\" does not fit"},
+        {R"({"parameters": [{"name": "p", "type": "bool", "transient": true}], )" + states + "}", "parameters[0]: only a trigger can be transient"},
+        {R"({"parameters": [{"name": "p", "type": "trigger", "transient": 1}], )" + states + "}", "\"transient\" must be true or false"},
         {"{" + states + R"(, "entry": "Walk"})", "entry: expected the name of a state"},
         {"{" + states + R"(, "transitions": [{"from": "Walk", "to": "Idle", "exitTime": 1}]})", "transitions[0]: unknown state \"Walk\""},
         {"{" + states + R"(, "transitions": [{"from": "Any", "to": "Idle"}]})", "transitions[0]: a transition needs conditions or an exit time"},

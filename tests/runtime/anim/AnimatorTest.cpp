@@ -28,7 +28,7 @@ const char* kHero = R"({
     "parameters": [
         {"name": "speed", "type": "float"}, {"name": "crouch", "type": "bool"},
         {"name": "ammo", "type": "int", "default": 5}, {"name": "shoot", "type": "trigger"},
-        {"name": "hurt", "type": "trigger"}],
+        {"name": "hurt", "type": "trigger"}, {"name": "snap", "type": "trigger", "transient": true}],
     "states": [
         {"name": "Idle", "clip": "hero/idle"}, {"name": "Run", "clip": "hero/run"},
         {"name": "Crouch", "clip": "hero/idle"}, {"name": "Empty", "clip": "hero/idle"},
@@ -42,6 +42,7 @@ const char* kHero = R"({
         {"from": "Idle", "to": "Empty", "conditions": [{"parameter": "ammo", "mode": "equals", "value": 0}]},
         {"from": "Idle", "to": "Shoot", "conditions": [{"parameter": "shoot", "mode": "trigger"},
                                                        {"parameter": "ammo", "mode": "greater", "value": 0}]},
+        {"from": "Idle", "to": "Shoot", "conditions": [{"parameter": "snap", "mode": "trigger"}]},
         {"from": "Shoot", "to": "Idle", "exitTime": 1},
         {"from": "Hurt", "to": "Idle", "exitTime": 1}],
     "events": [
@@ -127,6 +128,22 @@ TEST_F(AnimatorTest, TriggerIsConsumedOnceAndWaitsUntilUsed) {
     EXPECT_TRUE(animator->isInState("Idle"));
     step(30);
     EXPECT_TRUE(animator->isInState("Idle"));
+}
+
+TEST_F(AnimatorTest, TransientTriggerLastsOneCheck) {
+    animator->setFloat("speed", 1);
+    step();
+    ASSERT_TRUE(animator->isInState("Run"));
+    animator->setTrigger("snap");  // Run has no way to Shoot: dropped, not kept for later
+    step();
+    EXPECT_FALSE(animator->getBool("snap"));
+    animator->setFloat("speed", 0);
+    step(3);
+    EXPECT_TRUE(animator->isInState("Idle"));
+
+    animator->setTrigger("snap");  // set between frames: the next late step still sees it
+    step();
+    EXPECT_TRUE(animator->isInState("Shoot"));
 }
 
 TEST_F(AnimatorTest, EventsCallOperationsAtTheirFrames) {

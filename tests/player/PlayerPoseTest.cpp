@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "player/weapons/GunManager.h"
+#include "runtime/anim/Animator.h"
+#include "runtime/audio/AudioRegistration.h"
+#include "runtime/data/Instantiate.h"
+#include "runtime/data/Template.h"
+#include "runtime/render/RenderRegistration.h"
+#include "runtime/render/SpriteRenderer.h"
+#include "tests/player/TestLevel.h"
+#include "world/WorldRegistration.h"
+
+namespace {
+
+/// The shipped character holding the default gun, standing on a wide floor, steered by the keys.
+class PlayerPoseTest : public ::testing::Test {
+protected:
+    PlayerPoseTest() {
+        rt::registerRenderBehaviours();
+        rt::registerAudioBehaviours();
+        registerWorldBehaviours();
+        GunManager::Instance = nullptr;
+        level.box({0, -0.5f}, {200, 1});
+        input = &level.bridge();
+        make("Weapons/GunManager", {0, -5});
+        rt::Entity& root = make("Player/Player", {0, 0});
+        hero = root.get<Player>();
+        animator = root.get<rt::Animator>();
+        body = root.get<rt::SpriteRenderer>();
+        hero->IPlay();
+        level.step(60);  // landed, and past the pause after the first gun is taken
+    }
+
+    rt::Entity& make(const char* name, rt::Vec2 at) {
+        std::string error;
+        const rt::Template* t = rt::Template::find(name, &error);
+        EXPECT_NE(t, nullptr) << error;
+        const rt::InstantiateResult made = rt::instantiate(level.world, *t, nullptr, rt::Vec3{at.x, at.y, 0});
+        EXPECT_TRUE(made) << made.error;
+        return *made.root;
+    }
+
+    /// Taps a key: down for one frame, then up for one.
+    void tap(SDL_Scancode key) {
+        level.key(key, true);
+        level.step();
+        level.key(key, false);
+        level.step();
+    }
+
+    bool showing(const std::string& clip) const { return body->sprite.ref().rfind(clip + "_", 0) == 0; }
+
+    TestLevel level;
+    ControllerInput* input = nullptr;
+    Player* hero = nullptr;
+    rt::Animator* animator = nullptr;
+    const rt::SpriteRenderer* body = nullptr;
+};
+
+TEST_F(PlayerPoseTest, StandingShotPlaysThePoseThenStandsAgain) {
+    ASSERT_TRUE(animator->isInState("Idle"));
+    const rt::Vec3 before = hero->entity().position();
+    tap(SDL_SCANCODE_J);
+    EXPECT_TRUE(animator->isInState("Shoot"));
+    EXPECT_TRUE(showing("hero/shoot")) << body->sprite.ref();
+    level.step(30);  // the pose is 0.2 s
+    EXPECT_TRUE(animator->isInState("Idle"));
+    EXPECT_TRUE(showing("hero/idle")) << body->sprite.ref();
+    EXPECT_EQ(hero->entity().position(), before) << "a pose never moves the character";
+}
+
+TEST_F(PlayerPoseTest, ShotWhileRunningKeepsRunningAndLeavesNoPoseForLater) {
+    input->Horizontak = 1;
+    level.step(10);
+    ASSERT_TRUE(animator->isInState("Run"));
+    tap(SDL_SCANCODE_J);
+    level.step();
+    EXPECT_TRUE(animator->isInState("Run"));
+    EXPECT_TRUE(showing("hero/run")) << body->sprite.ref();
+    input->Horizontak = 0;
+    for (int i = 0; i < 20; ++i) {
+        level.step();
+        EXPECT_FALSE(animator->isInState("Shoot")) << "a stale shot fired " << i << " frames after stopping";
+    }
+    EXPECT_TRUE(animator->isInState("Idle"));
+}
+
+TEST_F(PlayerPoseTest, ThrowShowsStandingAndRunningThenReturns) {
+    struct Case {
+        const char* what;
+        float stick;
+        const char* after;
+    };
+    const Case cases[] = {{"standing", 0, "Idle"}, {"running", 1, "Run"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        input->Horizontak = c.stick;
+        level.step(40);  // any earlier pose is over
+        tap(SDL_SCANCODE_K);
+        EXPECT_TRUE(animator->isInState("Throw"));
+        EXPECT_TRUE(showing("hero/throw")) << body->sprite.ref();
+        level.step(30);  // the pose is 0.33 s
+        EXPECT_TRUE(animator->isInState(c.after));
+    }
+}
+
+}  // namespace
