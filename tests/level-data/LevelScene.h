@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "player/ControllerInput.h"
-#include "player/DefaultValueKeyboard.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/Template.h"
@@ -16,6 +14,7 @@
 #include "runtime/store/PrefsStore.h"
 #include "session/GameManager.h"
 #include "tests/level-data/GameData.h"
+#include "tests/player/InputBridge.h"
 
 class LevelScene : public ::testing::Test {
 protected:
@@ -28,13 +27,7 @@ protected:
         world.addSystem(std::make_unique<rt::Physics>());
         input = &world.addSystem(std::make_unique<rt::Input>());
         session = &world.create("GameManager").add<GameManager>();
-        rt::Entity& bridge = world.create("Input");
-        DefaultValueKeyboard& keys = bridge.add<DefaultValueKeyboard>();
-        keys.keyJump = SDL_SCANCODE_SPACE;
-        keys.keyShot = SDL_SCANCODE_J;
-        keys.keyThrow = SDL_SCANCODE_K;
-        keys.keyPause = SDL_SCANCODE_ESCAPE;
-        bridge.add<ControllerInput>();
+        addInputBridge(world);
     }
     void TearDown() override { rt::PrefsStore::close(); }
 

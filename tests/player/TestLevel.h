@@ -8,7 +8,6 @@
 
 #include "player/Controller2D.h"
 #include "player/ControllerInput.h"
-#include "player/DefaultValueKeyboard.h"
 #include "player/Player.h"
 #include "player/PlayerRegistration.h"
 #include "player/weapons/WeaponRegistration.h"
@@ -22,6 +21,7 @@
 #include "runtime/physics/Physics.h"
 #include "runtime/physics/PhysicsRegistration.h"
 #include "runtime/physics/PolygonCollider2D.h"
+#include "tests/player/InputBridge.h"
 
 /// A tiny level built in code: ground pieces on the "Ground" layer, stepped at 1/60 s.
 class TestLevel {
@@ -92,18 +92,8 @@ public:
         return p;
     }
 
-    /// The scene's input bridge with Space for jump, J to shoot, K to throw, L for a dart and
-    /// Escape to pause.
-    ControllerInput& bridge() {
-        rt::Entity& e = world.create("Input");
-        DefaultValueKeyboard& keys = e.add<DefaultValueKeyboard>();
-        keys.keyJump = SDL_SCANCODE_SPACE;
-        keys.keyShot = SDL_SCANCODE_J;
-        keys.keyThrow = SDL_SCANCODE_K;
-        keys.keyPause = SDL_SCANCODE_ESCAPE;
-        keys.keyDart = SDL_SCANCODE_L;
-        return e.add<ControllerInput>();
-    }
+    /// The scene's input bridge with the default keys.
+    ControllerInput& bridge() { return addInputBridge(world); }
 
     /// Presses or releases a control; it takes effect in the next frame.
     void key(SDL_Scancode code, bool down) { input->inject(rt::InputEvent::key(code, down)); }
