@@ -135,7 +135,9 @@ void TemplateBuilder::addBehaviour(const Json& entry, Entity& e) {
     std::unique_ptr<Behaviour> b = type->instantiate();
     Behaviour& ref = *b;
     e.adopt(std::move(b));
-    for (const auto& [key, value] : entry.items()) {
+    for (const auto& item : entry.items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         if (key == "type") continue;
         if (key == "enabled") {
             inPath(*this, ".enabled", [&] {
@@ -159,7 +161,9 @@ void TemplateBuilder::setField(Behaviour& b, const std::string& fieldName, const
 
 void TemplateBuilder::applySet(const Json& set, Entity& root) {
     if (!set.is_object()) fail("expected an object of \"Type.field\": value");
-    for (const auto& [key, value] : set.items()) {
+    for (const auto& item : set.items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         inPath(*this, "[\"" + key + "\"]", [&] {
             // "Child/Path:Type.field" or "Type.field"
             const size_t colon = key.find(':');

@@ -51,9 +51,9 @@ private:
     };
     struct Less {
         using is_transparent = void;
-        template <class A, class B> bool operator()(const A& a, const B& b) const {
-            return std::tie(a.style, a.text) < std::tie(b.style, b.text);
-        }
+        template <class A, class B> bool operator()(const A& a, const B& b) const { return order(a) < order(b); }
+        // As views, so that a stored string and a looked-up view compare on every compiler.
+        template <class K> static std::tuple<const TextStyle&, std::string_view> order(const K& k) { return {k.style, k.text}; }
     };
     struct Entry {
         TextImage image;
