@@ -7,6 +7,7 @@
 
 #include "app/GameSetup.h"
 #include "menus/DevAdsService.h"
+#include "menus/LoadErrorPanel.h"
 #include "session/LevelManager.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Application.h"
@@ -15,6 +16,7 @@
 #include "runtime/data/Assets.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/Template.h"
+#include "runtime/data/TemplateCheck.h"
 #include "runtime/data/LayerFile.h"
 #include "runtime/data/SceneManager.h"
 #include "runtime/input/Input.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kLevelScene = "Level 1";  // where a map given by file is played
 constexpr const char* kDevAdsTemplate = "Menus/DevAds";
+constexpr const char* kLoadErrorTemplate = "Menus/LoadError";
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr SDL_Scancode kDebugPhysicsKey = SDL_SCANCODE_F3;
 }  // namespace
@@ -103,6 +106,7 @@ bool Program::addSystems(std::string& error) {
     if (!scenes_->loadList(&error)) return false;
     // Scene loads are flush points of the saved progress.
     scenes_->setOnLoaded([](const std::string&) { rt::PrefsStore::instance().save(); });
+    scenes_->setOnFailed([this](const std::string&, const std::string& failure) { showLoadError(failure); });
     return true;
 }
 
@@ -115,7 +119,23 @@ bool Program::loadFirstScene(std::string& error) {
         return false;
     }
     error = scenes_->loadSceneNow(*world_, scene);
+    return error.empty() && checkTemplates(error);
+}
+
+// Everything the first scene names is built once before play, so broken data is one line now
+// rather than a level that runs without it.
+bool Program::checkTemplates(std::string& error) {
+    error = rt::checkLoadedTemplates();
     return error.empty();
+}
+
+// A level that cannot be built in play is left at once: the panel says why and leads to the menu.
+void Program::showLoadError(const std::string& error) {
+    const rt::Template* panel = rt::Template::find(kLoadErrorTemplate);
+    rt::Entity* made = panel ? rt::instantiateOrLog(*world_, *panel) : nullptr;
+    auto* shown = made ? made->get<LoadErrorPanel>() : nullptr;
+    if (shown) shown->Show(error);
+    else scenes_->loadScene(0);
 }
 
 // The development stand-in for the advertising network lives through every scene load.
@@ -134,10 +154,15 @@ bool Program::addDevAds(std::string& error) {
 
 bool Program::playMap(std::string& error) {
     // Checked here so a broken map is one error line before anything runs.
-    if (!rt::Template::fromFile(options_.map, &error)) return false;
+    const rt::Template* map = rt::Template::fromFile(options_.map, &error);
+    if (!map) return false;
+    if (!map->isTiledMap()) {
+        error = options_.map + ": not a Tiled map (--map plays Tiled JSON maps, .tmj)";
+        return false;
+    }
     LevelManager::setMapFileOverride(options_.map);
     error = scenes_->loadSceneNow(*world_, kLevelScene);
-    return error.empty();
+    return error.empty() && checkTemplates(error);
 }
 
 void Program::beforeFrame() {

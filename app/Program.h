@@ -31,6 +31,8 @@ private:
     bool loadFirstScene(std::string& error);
     bool addDevAds(std::string& error);
     bool playMap(std::string& error);
+    bool checkTemplates(std::string& error);
+    void showLoadError(const std::string& error);
     int runHeadless();
     int runWindow();
     void beforeFrame();

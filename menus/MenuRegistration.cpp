@@ -1,6 +1,7 @@
 #include "menus/MenuRegistration.h"
 
 #include "menus/DevAdsService.h"
+#include "menus/LoadErrorPanel.h"
 #include "menus/MenuManager.h"
 #include "menus/Menu_AskSaveMe.h"
 #include "menus/Menu_GUI.h"
@@ -67,6 +68,11 @@ void registerPanels(rt::TypeRegistry& r) {
         .field("Panel", &NotEnoughCoins::Panel)
         .operation("ShowUp", &NotEnoughCoins::ShowUp)
         .operation("Close", &NotEnoughCoins::Close);
+    r.add<LoadErrorPanel>("LoadErrorPanel")
+        .field("fileText", &LoadErrorPanel::fileText)
+        .field("reasonText", &LoadErrorPanel::reasonText)
+        .field("menuScene", &LoadErrorPanel::menuScene)
+        .operation("BackToMenu", &LoadErrorPanel::BackToMenu);
     r.add<WatchAdToFinishLevel>("WatchAdToFinishLevel")
         .field("buttonVideo", &WatchAdToFinishLevel::buttonVideo)
         .operation("WatchAd", &WatchAdToFinishLevel::WatchAd);

@@ -3,6 +3,7 @@
 #include "runtime/core/LoadError.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
+#include "runtime/data/BuildFailures.h"
 #include "runtime/data/TemplateBuilder.h"
 
 namespace rt {
@@ -24,7 +25,7 @@ InstantiateResult instantiate(World& world, const Template& tmpl, Entity* parent
 
 Entity* instantiateOrLog(World& world, const Template& tmpl, Entity* parent, std::optional<Vec3> position) {
     InstantiateResult r = instantiate(world, tmpl, parent, position);
-    if (!r) Log::error(r.error);
+    if (!r && !BuildFailures::report(r.error)) Log::error(r.error);
     return r.root;
 }
 

@@ -23,7 +23,8 @@ struct InstantiateResult {
 InstantiateResult instantiate(World& world, const Template& tmpl, Entity* parent = nullptr,
                               std::optional<Vec3> position = std::nullopt);
 
-/// As above, logging the error and returning null on failure (game code's usual call).
+/// As above, returning null on failure (game code's usual call): the error goes to the BuildFailures
+/// of the scene being built, else to the log.
 Entity* instantiateOrLog(World& world, const Template& tmpl, Entity* parent = nullptr,
                          std::optional<Vec3> position = std::nullopt);
 

@@ -6,6 +6,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
+#include "runtime/data/BuildFailures.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/TemplateBuilder.h"
 
@@ -139,11 +140,7 @@ void SceneManager::endFrame(World& world) {
     if (p.scene.is_null()) {  // a plain load: everything now
         std::shared_ptr<SceneLoad> load = p.load;
         pending_.reset();
-        const std::string error = loadSceneNow(world, load->name);
-        if (!error.empty()) Log::error(error);
-        load->error = error;
-        load->progress = 1;
-        load->isDone = true;
+        finish(*load, loadSceneNow(world, load->name));
         return;
     }
     // One template a frame, so a loading screen can show the progress.
@@ -157,10 +154,16 @@ void SceneManager::endFrame(World& world) {
     std::shared_ptr<SceneLoad> load = p.load;
     Json scene = std::move(p.scene);
     pending_.reset();
-    load->error = activate(world, load->name, scene);
-    if (!load->error.empty()) Log::error(load->error);
-    load->progress = 1;
-    load->isDone = true;
+    finish(*load, activate(world, load->name, scene));
+}
+
+void SceneManager::finish(SceneLoad& load, const std::string& error) {
+    load.error = error;
+    load.progress = 1;
+    load.isDone = true;
+    if (error.empty()) return;
+    Log::error(error);
+    if (onFailed_) onFailed_(load.name, error);
 }
 
 std::string SceneManager::activate(World& world, const std::string& name, const Json& scene) {
@@ -188,7 +191,14 @@ std::string SceneManager::activate(World& world, const std::string& name, const 
         for (Entity* root : roots) world.destroy(*root);
         return e.what();
     }
+    // Templates that the scene's behaviours instantiate as they are created (a level's map) are part
+    // of it: a scene without them would run broken.
+    BuildFailures failures;
     for (Entity* root : roots) world.completeBuild(*root);
+    if (!failures.first().empty()) {
+        world.clearScene();
+        return failures.first();
+    }
     if (onLoaded_) onLoaded_(name);
     return {};
 }

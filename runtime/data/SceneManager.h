@@ -44,6 +44,9 @@ public:
     std::string loadSceneNow(World& world, std::string_view name);
     /// Called once a scene's entities exist (the program hooks its tracing and flush points here).
     void setOnLoaded(std::function<void(const std::string&)> fn) { onLoaded_ = std::move(fn); }
+    /// Called when a scene switch in the frame fails (logged already): the scene is then empty but for
+    /// what survives scene loads. Loading a scene now fails the same way, returning the error.
+    void setOnFailed(std::function<void(const std::string& scene, const std::string& error)> fn) { onFailed_ = std::move(fn); }
 
     void endFrame(World& world) override;
 
@@ -57,11 +60,13 @@ private:
     std::string sceneFile(std::string_view name) const;
     bool readScene(const std::string& name, Json& out, std::string& error) const;
     std::string activate(World& world, const std::string& name, const Json& scene);
+    void finish(SceneLoad& load, const std::string& error);
 
     std::vector<std::string> names_;
     std::string activeName_;
     std::unique_ptr<Pending> pending_;
     std::function<void(const std::string&)> onLoaded_;
+    std::function<void(const std::string&, const std::string&)> onFailed_;
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 
 #include "runtime/core/LoadError.h"
 #include "runtime/data/Assets.h"
+#include "runtime/data/JsonFile.h"
 #include "runtime/data/TiledMapConverter.h"
 
 namespace rt {
@@ -19,19 +20,13 @@ Cache& cache() {
     return c;
 }
 
-bool isTiledMap(const std::string& file, const Json& j) {
-    return file.ends_with(".tmj") || file.ends_with(".tmx") || (j.is_object() && j.value("type", "") == "map");
+// Tiled files say what they are in "type"; anything else there is a template's own business.
+std::string tiledType(const Json& j) {
+    const auto it = j.is_object() ? j.find("type") : j.end();
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-Json parseFile(const std::string& file) {
-    std::string text;
-    if (!Assets::readFile(file, text)) throw LoadError(file + ": cannot read the file");
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw LoadError(file + ": broken JSON: " + e.what());
-    }
-}
+bool isTiledMapFile(const std::string& file, const Json& j) { return file.ends_with(".tmj") || tiledType(j) == "map"; }
 
 }  // namespace
 
@@ -44,10 +39,12 @@ const Template* Template::load(const std::string& key, const std::string& resour
         return nullptr;
     }
     try {
-        Json root = parseFile(file);
-        if (isTiledMap(file, root)) root = TiledMapConverter::convert(file, std::move(root));
+        Json root = readJsonFile(file);
+        if (file.ends_with(".tsj") || tiledType(root) == "tileset") throw LoadError(file + ": a Tiled tileset, not a map");
+        const bool tiledMap = isTiledMapFile(file, root);
+        if (tiledMap) root = TiledMapConverter::convert(file, std::move(root));
         if (!root.is_object()) throw LoadError(file + ": a template must be a JSON object");
-        auto t = std::make_unique<Template>(resourcePath, file, std::move(root));
+        auto t = std::make_unique<Template>(resourcePath, file, std::move(root), tiledMap);
         const Template* ptr = t.get();
         c.loaded[key] = std::move(t);
         return ptr;
@@ -69,7 +66,8 @@ const Template* Template::find(std::string_view resourcePath, std::string* error
 }
 
 const Template* Template::fromFile(const std::string& file, std::string* error) {
-    if (!std::filesystem::is_regular_file(file)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         if (error) *error = file + ": no such file";
         return nullptr;
     }
@@ -79,6 +77,12 @@ const Template* Template::fromFile(const std::string& file, std::string* error) 
 std::shared_ptr<const Template> Template::fromJson(std::string name, Json root) {
     std::string file = "<" + name + ">";
     return std::make_shared<const Template>(std::move(name), std::move(file), std::move(root));
+}
+
+std::vector<const Template*> Template::loaded() {
+    std::vector<const Template*> out;
+    for (const auto& entry : cache().loaded) out.push_back(entry.second.get());
+    return out;
 }
 
 void Template::clearCache() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,14 +14,16 @@ using Json = nlohmann::json;
 /// A stored entity tree (JSON, or a Tiled map converted to the same form), ready to instantiate.
 class Template {
 public:
-    Template(std::string resourcePath, std::string file, Json root)
-        : resourcePath_(std::move(resourcePath)), file_(std::move(file)), root_(std::move(root)) {}
+    Template(std::string resourcePath, std::string file, Json root, bool tiledMap = false)
+        : resourcePath_(std::move(resourcePath)), file_(std::move(file)), root_(std::move(root)), tiledMap_(tiledMap) {}
 
     /// "HealthBar", "LevelMap/Final Level/Level Map 1", or the file path for maps loaded by file.
     const std::string& resourcePath() const { return resourcePath_; }
     /// The file it came from, for error messages.
     const std::string& file() const { return file_; }
     const Json& root() const { return root_; }
+    /// Made from a Tiled map (not a template file).
+    bool isTiledMap() const { return tiledMap_; }
 
     /// The template at a resource path under assets/templates/ (.json, else a Tiled .tmj), loaded
     /// once. Null when missing or broken; `error` then says which file and what is wrong.
@@ -29,6 +32,8 @@ public:
     static const Template* fromFile(const std::string& file, std::string* error = nullptr);
     /// A template made from JSON in memory (tests, tools).
     static std::shared_ptr<const Template> fromJson(std::string name, Json root);
+    /// Every template loaded so far.
+    static std::vector<const Template*> loaded();
     /// Forgets every loaded template (files changed on disk).
     static void clearCache();
 
@@ -38,6 +43,7 @@ private:
     std::string resourcePath_;
     std::string file_;
     Json root_;
+    bool tiledMap_;
 };
 
 }  // namespace rt

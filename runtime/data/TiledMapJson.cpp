@@ -4,6 +4,7 @@
 
 #include "runtime/core/LoadError.h"
 #include "runtime/data/Assets.h"
+#include "runtime/data/JsonFile.h"
 
 namespace rt {
 namespace fs = std::filesystem;
@@ -16,13 +17,7 @@ std::string joined(const std::string& where, const std::string& what) {
 }  // namespace
 
 TiledMapJson::TiledMapJson(std::string file) : file_(std::move(file)) {
-    std::string text;
-    if (!Assets::readFile(file_, text)) throw LoadError(file_ + ": cannot read the file");
-    try {
-        root_ = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw LoadError(file_ + ": broken JSON at byte " + std::to_string(e.byte) + ": " + e.what());
-    }
+    root_ = readJsonFile(file_);
     if (!root_.is_object()) fail("", "expected a JSON object");
 }
 

@@ -65,12 +65,25 @@ TEST_F(HeadlessRunTest, DevelopmentAdvertsFollowTheSetting) {
 
 TEST_F(HeadlessRunTest, BadInputIsOneLineAndANonZeroExit) {
     std::ofstream(dir / "broken.tmj") << "{\"type\": \"map\", \"orientation\": ";
+    std::ofstream(dir / "empty.json") << "{}";
+    std::ofstream(dir / "level.tmx") << "<?xml version=\"1.0\"?>\n<map orientation=\"orthogonal\"/>\n";
+    // A map that places an object whose class names no template.
+    std::ofstream(dir / "unknown-class.tmj")
+        << R"({"type": "map", "orientation": "orthogonal", "width": 4, "height": 4, "tilewidth": 16, "tileheight": 16,
+               "layers": [{"type": "objectgroup", "name": "Objects", "objects": [
+                 {"id": 1, "name": "Tree", "type": "Level/PalmTree", "point": true, "x": 8, "y": 8}]}]})";
+    const std::string tileset = std::string(PLATFORMER_ASSETS_DIR) + "/tiles/tileset.tsj";
     struct Case { std::string args; const char* expected; };
     const Case cases[] = {
         {"--headless --scene Nowhere", "no scene \"Nowhere\""},
         {"--headless --frames ten", "bad value for --frames"},
-        {"--headless --map " + (dir / "missing.tmj").string(), "missing.tmj"},
+        {"--headless --map " + (dir / "missing.tmj").string(), "missing.tmj: no such file"},
         {"--headless --map " + (dir / "broken.tmj").string(), "broken.tmj"},
+        {"--headless --map " + (dir / "unknown-class.tmj").string(), "unknown-class.tmj: children[0].children[0].template: no template \"Level/PalmTree\""},
+        {"--headless --map " + tileset, "tileset.tsj: a Tiled tileset, not a map"},
+        {"--headless --map " + (dir / "empty.json").string(), "empty.json: not a Tiled map"},
+        {"--headless --map " + (dir / "level.tmx").string(), "level.tmx: a Tiled XML file; only Tiled's JSON formats are read"},
+        {"--headless --map " + dir.string(), ": a folder, not a file"},
         {"--headless --frames 1 --trace - --watch Nobody.speed", "no behaviour class named \"Nobody\""},
     };
     for (const Case& c : cases) {

@@ -1,16 +1,32 @@
 #include <gtest/gtest.h>
 
+#include "runtime/core/Log.h"
+#include "runtime/core/TypeRegistry.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
+#include "runtime/data/Instantiate.h"
 #include "runtime/data/SceneManager.h"
+#include "runtime/data/TemplateRef.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
+// Makes its map as it is created, as a level's manager does.
+class MapLoader : public rt::Behaviour {
+public:
+    rt::TemplateRef map;
+    void awake() override {
+        if (map) rt::instantiateOrLog(world(), *map);
+    }
+};
+
 class SceneManagerTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { rt::TypeRegistry::global().add<MapLoader>("MapLoader").field("map", &MapLoader::map); }
     void SetUp() override {
-        write("scenes.json", R"({"scenes": ["Menu", "Level 1", "Broken"]})");
+        write("scenes.json", R"({"scenes": ["Menu", "Level 1", "Broken", "Mapped"]})");
+        write("scenes/Mapped.json", R"({"entities": [{"name": "Manager", "behaviours": [{"type": "MapLoader", "map": "Map"}]}]})");
+        write("templates/Map.json", R"({"name": "Map", "children": [{"template": "B"}, {"template": "Gone"}]})");
         write("scenes/Menu.json", R"({"entities": [{"name": "Title"}]})");
         write("scenes/Level 1.json", R"({"entities": [{"name": "Hero"}, {"template": "A"}, {"template": "B"}]})");
         write("scenes/Broken.json", R"({"entities": [{"name": 5}]})");
@@ -70,6 +86,36 @@ TEST_F(SceneManagerTest, BrokenOrUnknownScenesAreErrorsNamingTheFile) {
     auto load = scenes->loadSceneAsync("Other");
     EXPECT_TRUE(load->isDone);
     EXPECT_FALSE(load->error.empty());
+}
+
+// A scene whose behaviours cannot make what they make as it is created (a level's map naming a
+// missing template) fails as a whole: it never runs without that content.
+TEST_F(SceneManagerTest, ASceneWhoseContentFailsToBuildFailsAndLeavesNothingOfIt) {
+    const std::string expected = "Map.json: children[1].template: no template \"Gone\"";
+    std::vector<std::string> failed;
+    scenes->setOnFailed([&](const std::string& scene, const std::string& error) { failed.push_back(scene + ": " + error); });
+    rt::LogCapture log;
+
+    // Loaded now: the caller gets the error to report; nothing else says it.
+    EXPECT_NE(scenes->loadSceneNow(world, "Mapped").find(expected), std::string::npos);
+    EXPECT_EQ(world.findByName("Manager"), nullptr);
+    EXPECT_EQ(world.findByName("B"), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(failed.empty());
+
+    // Switched to in play: logged once, the program told, only what survives scene loads is left.
+    ASSERT_EQ(scenes->loadSceneNow(world, "Menu"), "");
+    world.dontDestroyOnLoad(world.create("Survivor"));
+    auto load = scenes->loadSceneAsync("Mapped");
+    for (int i = 0; i < 10 && !load->isDone; ++i) world.step(1 / 60.f);
+    ASSERT_TRUE(load->isDone);
+    EXPECT_NE(load->error.find(expected), std::string::npos);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed[0].find("Mapped: "), std::string::npos);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(world.findByName("Title"), nullptr);
+    EXPECT_EQ(world.findByName("Manager"), nullptr);
+    EXPECT_NE(world.findByName("Survivor"), nullptr);
 }
 
 }  // namespace

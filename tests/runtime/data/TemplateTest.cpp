@@ -5,6 +5,7 @@
 #include "runtime/data/Assets.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/SceneManager.h"
+#include "runtime/data/TemplateCheck.h"
 #include "runtime/data/TemplateRef.h"
 #include "tests/support/TempFolder.h"
 
@@ -197,6 +198,27 @@ TEST_F(TemplateTest, SceneWideReferencesResolveOnceTheWholeSceneIsBuilt) {
     EXPECT_NE(bad.find("no entity \"/Nobody\" in the scene"), std::string::npos) << bad;
     world.step(1 / 60.0f);
     EXPECT_EQ(world.findByName("Menu"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What a template only names in a field (a drop, an effect) is made later in play; the check builds it
+// now, without running anything.
+TEST_F(TemplateTest, TheCheckBuildsTemplatesThatAreOnlyNamedInFields) {
+    write("templates/Chest.json", R"({"behaviours": [{"type": "Mover", "spawn": "Drop"}]})");
+    write("templates/Drop.json", R"({"behaviours": [{"type": "Mover", "spawn": "Glow"}]})");
+    write("templates/Glow.json", R"({"children": [{"template": "Spark"}]})");
+    ASSERT_TRUE(make(R"({"children": [{"template": "Chest"}]})"));
+    EXPECT_NE(rt::checkLoadedTemplates().find("Glow.json: children[0].template: no template \"Spark\""), std::string::npos);
+
+    write("templates/Spark.json", R"({"behaviours": [{"type": "Mover", "target": "."}]})");
+    rt::Template::clearCache();
+    ASSERT_TRUE(make(R"({"children": [{"template": "Chest"}]})"));
+    const size_t before = world.entityCount();
+    EXPECT_EQ(rt::checkLoadedTemplates(), "");
+    EXPECT_EQ(world.entityCount(), before);
 }
 
 }  // namespace
