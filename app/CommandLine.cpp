@@ -105,6 +105,11 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     if (o.headless && o.frames < 0) o.frames = 600;
+    for (const ScreenshotRequest& shot : o.screenshots)
+        if (o.frames >= 0 && shot.frame > o.frames) {
+            error = "--screenshot " + std::to_string(shot.frame) + "=" + shot.file + ": the run ends at frame " + std::to_string(o.frames);
+            return std::nullopt;
+        }
     return o;
 }
 

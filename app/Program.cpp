@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/GameSetup.h"
 #include "menus/DevAdsService.h"
@@ -75,6 +76,14 @@ bool Program::setUp(std::string& error) {
     } else if (!options_.watch.empty()) {
         error = "--watch needs --trace";
         return false;
+    }
+    for (const ScreenshotRequest& shot : options_.screenshots) {
+        const std::filesystem::path folder = std::filesystem::path(shot.file).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+            error = "--screenshot " + shot.file + ": no folder " + folder.string();
+            return false;
+        }
     }
     std::sort(options_.screenshots.begin(), options_.screenshots.end(),
               [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.frame < b.frame; });
@@ -187,8 +196,20 @@ int Program::runHeadless() {
         world_->step(kHeadlessFrameSeconds);
         endFrame();
     }
-    shutDown();
-    return 0;
+    return finish();
+}
+
+// What the run was asked to write must all be there: a failed write is the run's failure.
+int Program::finish() {
+    std::string error = renderer_ ? renderer_->screenshotError() : "";
+    if (error.empty() && nextScreenshot_ < options_.screenshots.size())
+        error = "the run ended at frame " + std::to_string(world_->time().frameCount) + ", before the screenshot of frame " +
+                std::to_string(options_.screenshots[nextScreenshot_].frame);
+    const std::string closing = shutDown();
+    if (error.empty()) error = closing;
+    if (error.empty()) return 0;
+    std::fprintf(stderr, "platformer: %s\n", error.c_str());
+    return 1;
 }
 
 int Program::runWindow() {
@@ -217,16 +238,18 @@ int Program::runWindow() {
         world_->step(seconds);
         endFrame();
     }
-    shutDown();
-    return 0;
+    return finish();
 }
 
-void Program::shutDown() {
-    trace_.close();
+std::string Program::shutDown() {
+    std::string error = trace_.close();
+    const std::string recording = input_ ? input_->recorder().close() : "";
+    if (error.empty()) error = recording;
     world_.reset();
     rt::PrefsStore::close();  // the quit flush point
     rt::Application::setResolutionHandler({});
     window_.reset();
+    return error;
 }
 
 }  // namespace app

@@ -37,7 +37,8 @@ private:
     int runWindow();
     void beforeFrame();
     void endFrame();
-    void shutDown();
+    int finish();
+    std::string shutDown();
 
     Options options_;
     std::unique_ptr<rt::Window> window_;

@@ -1,6 +1,8 @@
 #include "app/Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/core/TypeRegistry.h"
 #include "runtime/core/World.h"
@@ -10,17 +12,23 @@ namespace app {
 double Trace::round(double v) { return std::round(v * 10000.0) / 10000.0 + 0.0; }
 
 bool Trace::open(const std::string& file, std::string& error) {
+    file_ = file == "-" ? "to standard output" : file;
+    error_.clear();
     if (file == "-") {
         out_ = stdout;
         return true;
     }
     out_ = std::fopen(file.c_str(), "w");
     if (!out_) {
-        error = "cannot write the trace file " + file;
+        error = "cannot write the trace file " + file + ": " + std::strerror(errno);
         return false;
     }
     ownsFile_ = true;
     return true;
+}
+
+void Trace::noteFailure() {
+    if (error_.empty()) error_ = "cannot write the trace " + file_ + ": " + std::strerror(errno);
 }
 
 bool Trace::setWatch(const std::vector<std::string>& watch, std::string& error) {
@@ -65,16 +73,15 @@ void Trace::writeFrame(rt::World& world, const std::string& scene) {
         row["watch"] = watched;
     }
     const std::string line = row.dump();
-    std::fputs(line.c_str(), out_);
-    std::fputc('\n', out_);
+    if (std::fputs(line.c_str(), out_) < 0 || std::fputc('\n', out_) == EOF) noteFailure();
 }
 
-void Trace::close() {
-    if (!out_) return;
-    if (ownsFile_) std::fclose(out_);
-    else std::fflush(out_);
+std::string Trace::close() {
+    if (!out_) return error_;
+    if ((ownsFile_ ? std::fclose(out_) : std::fflush(out_)) != 0) noteFailure();
     out_ = nullptr;
     ownsFile_ = false;
+    return error_;
 }
 
 }  // namespace app

@@ -24,7 +24,9 @@ public:
     /// Checks the watched names against the registry; false with `error` naming the first unknown.
     bool setWatch(const std::vector<std::string>& watch, std::string& error);
     void writeFrame(rt::World& world, const std::string& scene);
-    void close();
+    /// Ends the file; the first write that failed ("cannot write the trace file ...: <why>"), or "".
+    /// A trace cut short must never pass for a whole one.
+    std::string close();
     ~Trace() { close(); }
 
     /// A number rounded for the trace, so rows stay short and readable.
@@ -34,8 +36,12 @@ private:
     struct Watch {
         std::string key, type, field;
     };
+    void noteFailure();
+
     std::FILE* out_ = nullptr;
+    std::string file_;
     bool ownsFile_ = false;
+    std::string error_;
     std::vector<Contributor> contributors_;
     std::vector<Watch> watch_;
 };

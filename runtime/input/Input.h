@@ -39,6 +39,7 @@ public:
     void play(InputScript script);
     /// Writes every change applied from now on as a script; false, with `error` set, on failure.
     bool record(const std::string& file, uint64_t seed, std::string& error);
+    InputRecorder& recorder() { return recorder_; }
 
     void beginFrame(World& world) override;
     void endFrame(World& world) override;

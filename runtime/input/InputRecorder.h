@@ -17,9 +17,16 @@ public:
     void write(int64_t frame, const InputEvent& event);
     /// Pushes written lines to the file (once a frame: a crash keeps what came before).
     void flush();
+    /// Ends the file; the first write that failed, or "" when every line reached it. A recording cut
+    /// short must never pass for a whole one.
+    std::string close();
 
 private:
+    void check();
+
     std::ofstream out_;
+    std::string file_;
+    std::string error_;
 };
 
 }  // namespace rt

@@ -4,10 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "runtime/core/Application.h"
 #include "runtime/core/Entity.h"
-#include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/Drawable.h"
@@ -175,14 +175,25 @@ void Renderer::writeScreenshots() {
     if (screenshots_.empty()) return;
     const Vec2 out = outputSize();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(out.x), static_cast<int>(out.y), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
-        Log::error(std::string("Screenshot: cannot read the picture: ") + SDL_GetError());
-    } else {
-        for (const std::string& path : screenshots_)
-            if (IMG_SavePNG(shot, path.c_str()) != 0) Log::error("Screenshot " + path + " cannot be written: " + IMG_GetError());
+    const bool read = shot && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    for (const std::string& path : screenshots_) {
+        const std::string why = read ? savePng(*shot, path) : std::string("cannot read the picture: ") + SDL_GetError();
+        if (!why.empty() && screenshotError_.empty()) screenshotError_ = "cannot write the screenshot " + path + ": " + why;
     }
     if (shot) SDL_FreeSurface(shot);
     screenshots_.clear();
+}
+
+// The close is checked too: a full disk takes the PNG's bytes without a word until then.
+std::string Renderer::savePng(SDL_Surface& shot, const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) return SDL_GetError();
+    const bool saved = IMG_SavePNG_RW(&shot, file, 0) == 0;
+    std::string why = saved ? "" : IMG_GetError();
+    if (SDL_RWclose(file) != 0 && why.empty()) why = SDL_GetError();
+    std::error_code ec;
+    if (why.empty() && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0) why = "nothing was written";
+    return why;
 }
 
 }  // namespace rt

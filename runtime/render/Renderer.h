@@ -43,8 +43,11 @@ public:
     /// Draws the picture now, without presenting it or writing screenshots.
     void render(World& world);
 
-    /// Writes this frame's picture to a PNG once it is drawn (at the end of this frame's draw).
+    /// Writes this frame's picture to a PNG once it is drawn (at the end of this frame's draw); a
+    /// failure is kept for screenshotError().
     void requestScreenshot(const std::string& pngPath);
+    /// The first screenshot that could not be written ("cannot write the screenshot <file>: <why>"), or "".
+    const std::string& screenshotError() const { return screenshotError_; }
     /// Lines in world units drawn over the world this frame only (physics debug drawing).
     void drawDebugLines(const std::vector<DebugLine>& lines);
     /// Text drawn over everything this frame only, from `topLeft` in pixels.
@@ -77,6 +80,7 @@ private:
     void drawShaken(World& world, const Camera& camera);
     void drawOverlay();
     void writeScreenshots();
+    static std::string savePng(SDL_Surface& shot, const std::string& path);
 
     struct FreeSurface {
         void operator()(SDL_Surface* s) const;
@@ -101,6 +105,7 @@ private:
     size_t overlayCount_ = 0;
     std::vector<RenderPass*> passes_;
     std::vector<std::string> screenshots_;
+    std::string screenshotError_;
 };
 
 }  // namespace rt

@@ -94,4 +94,24 @@ TEST_F(HeadlessRunTest, BadInputIsOneLineAndANonZeroExit) {
     }
 }
 
+// A write that fails (a full disk, a missing folder, a frame never reached) fails the run: a trace,
+// recording or picture cut short must never pass for a whole one.
+TEST_F(HeadlessRunTest, FailedWritesAreOneLineAndANonZeroExit) {
+    fs::create_symlink("/dev/full", dir / "full.png");  // a PNG on a full disk
+    struct Case { std::string args; std::string expected; };
+    const Case cases[] = {
+        {"--trace /dev/full", "cannot write the trace /dev/full: No space left on device"},
+        {"--record /dev/full", "/dev/full: cannot write the input recording: No space left on device"},
+        {"--screenshot 3=" + (dir / "full.png").string(), "cannot write the screenshot " + (dir / "full.png").string() + ":"},
+        {"--screenshot 3=" + (dir / "nowhere/shot.png").string(), "no folder " + (dir / "nowhere").string()},
+        {"--screenshot 30=" + (dir / "late.png").string(), "the run ends at frame 5"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = runProgram("--headless --frames 5 --scene MainMenu --save-dir " + (dir / "saves").string() + " " + c.args);
+        EXPECT_NE(r.exitCode, 0) << c.args;
+        EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << " printed: " << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << " printed: " << r.out;
+    }
+}
+
 }  // namespace
