@@ -63,8 +63,9 @@ bool Program::setUp(std::string& error) {
         rt::Application::setUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     }
     if (!options_.saveDir.empty()) rt::DataFolder::setOverride(options_.saveDir);
-    rt::PrefsStore::open(rt::DataFolder::path());
-    rt::Log::openFile((rt::DataFolder::path() / "platformer.log").string());
+    const std::filesystem::path dataFolder = rt::DataFolder::path();  // once: finding it may log
+    rt::PrefsStore::open(dataFolder);
+    rt::Log::openFile((dataFolder / "platformer.log").string());
     if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) return false;
     registerAllBehaviours();
     world_ = std::make_unique<rt::World>(options_.seed);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -103,6 +104,11 @@ void appendNumber(std::string& s, float v) {
 }  // namespace
 
 std::optional<InputScript> InputScript::load(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {  // it would open, and read as an empty script
+        error = file + ": a folder, not an input script";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file + ": cannot read the input script";

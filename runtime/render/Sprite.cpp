@@ -29,8 +29,9 @@ void FieldCodec<Sprite>::read(const Json& j, Sprite& v, FieldContext& c) {
     if (ref.empty()) return;
     const size_t slash = ref.rfind('/');
     if (slash == std::string::npos) c.fail("expected a sprite \"sheet/frame\", got \"" + ref + "\"");
-    const SpriteSheet* sheet = SpriteSheet::get(ref.substr(0, slash));
-    if (!sheet) c.fail("unknown sprite sheet \"" + ref.substr(0, slash) + "\"");
+    std::string error;
+    const SpriteSheet* sheet = SpriteSheet::get(ref.substr(0, slash), &error);
+    if (!sheet) c.fail(error);
     v = sheet->frame(ref.substr(slash + 1));
     if (!v) c.fail("sprite sheet \"" + sheet->name() + "\" has no frame \"" + ref.substr(slash + 1) + "\"");
 }

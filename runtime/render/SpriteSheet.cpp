@@ -14,9 +14,14 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Cached by name; a failed load stays null so its error is logged once.
-std::map<std::string, std::unique_ptr<SpriteSheet>, std::less<>>& cache() {
-    static std::map<std::string, std::unique_ptr<SpriteSheet>, std::less<>> sheets;
+// Cached by name; a failed load stays null, with its error, so that it is read and logged once.
+struct Cached {
+    std::unique_ptr<SpriteSheet> sheet;
+    std::string error;
+};
+
+std::map<std::string, Cached, std::less<>>& cache() {
+    static std::map<std::string, Cached, std::less<>> sheets;
     return sheets;
 }
 
@@ -28,13 +33,17 @@ int integer(const Json& j, const char* key, const std::string& where) {
 
 }  // namespace
 
-const SpriteSheet* SpriteSheet::get(std::string_view name) {
+const SpriteSheet* SpriteSheet::get(std::string_view name, std::string* error) {
     auto& sheets = cache();
-    if (const auto it = sheets.find(name); it != sheets.end()) return it->second.get();
-    std::string error;
-    auto sheet = load(std::string(name), Assets::path("sprites/" + std::string(name) + ".json"), error);
-    if (!sheet) Log::error(error);
-    return sheets.emplace(std::string(name), std::move(sheet)).first->second.get();
+    auto it = sheets.find(name);
+    if (it == sheets.end()) {
+        Cached loaded;
+        loaded.sheet = load(std::string(name), Assets::path("sprites/" + std::string(name) + ".json"), loaded.error);
+        if (!loaded.sheet && !error) Log::error(loaded.error);
+        it = sheets.emplace(std::string(name), std::move(loaded)).first;
+    }
+    if (!it->second.sheet && error) *error = it->second.error;
+    return it->second.sheet.get();
 }
 
 std::unique_ptr<SpriteSheet> SpriteSheet::load(std::string name, const std::string& file, std::string& error) {

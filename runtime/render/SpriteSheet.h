@@ -29,9 +29,9 @@ struct SpriteClip {
 /// read only when a renderer first draws from it (headless runs without pictures never touch it).
 class SpriteSheet {
 public:
-    /// The cached sheet `name` ("hero", "enemies/bat"); null, with one error naming the file, when it
-    /// is missing or broken.
-    static const SpriteSheet* get(std::string_view name);
+    /// The cached sheet `name` ("hero", "enemies/bat"); null when it is missing or broken, with the
+    /// error naming the file and what is wrong in `error` when given, else logged once.
+    static const SpriteSheet* get(std::string_view name, std::string* error = nullptr);
     /// Reads a sheet description file; null with `error` set (naming the file) when it cannot.
     static std::unique_ptr<SpriteSheet> load(std::string name, const std::string& file, std::string& error);
 

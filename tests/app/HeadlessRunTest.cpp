@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -84,6 +85,7 @@ TEST_F(HeadlessRunTest, BadInputIsOneLineAndANonZeroExit) {
         {"--headless --map " + (dir / "empty.json").string(), "empty.json: not a Tiled map"},
         {"--headless --map " + (dir / "level.tmx").string(), "level.tmx: a Tiled XML file; only Tiled's JSON formats are read"},
         {"--headless --map " + dir.string(), ": a folder, not a file"},
+        {"--headless --input " + dir.string(), ": a folder, not an input script"},
         {"--headless --frames 1 --trace - --watch Nobody.speed", "no behaviour class named \"Nobody\""},
     };
     for (const Case& c : cases) {
@@ -112,6 +114,23 @@ TEST_F(HeadlessRunTest, FailedWritesAreOneLineAndANonZeroExit) {
         EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << " printed: " << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << " printed: " << r.out;
     }
+}
+
+// Without a user data folder the game says so once, and saves beside where it runs.
+TEST_F(HeadlessRunTest, StartingWithoutAUserDataFolderSaysSoOnce) {
+    std::ofstream(dir / "file") << "";
+    const char* had = std::getenv("XDG_DATA_HOME");
+    const std::string saved = had ? had : "";
+    const fs::path here = fs::current_path();
+    ::setenv("XDG_DATA_HOME", (dir / "file/data").c_str(), 1);  // a folder that cannot be made
+    fs::current_path(dir);                                      // where the fallback folder goes
+    const RunResult r = runProgram("--headless --frames 3");
+    fs::current_path(here);
+    if (had) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("No user data folder"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
 }
 
 }  // namespace

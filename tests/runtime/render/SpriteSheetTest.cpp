@@ -60,6 +60,22 @@ TEST_F(SpriteSheetTest, BrokenOrMissingSheetsAreErrorsNamingTheFile) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "sprites/missing.json"));
 }
 
+// A sheet that is there but broken is reported by the template naming it as broken, with its file and
+// fault, in its one error line; not as a missing sheet.
+TEST_F(SpriteSheetTest, ATemplateNamingABrokenSheetSaysWhatIsWrongWithIt) {
+    write("sprites/torn.json", R"({"image": "torn.png", "frames": )");
+    LogCapture log;
+    std::string error;
+    try {
+        make(R"({"behaviours": [{"type": "SpriteRenderer", "sprite": "torn/a"}]})");
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    EXPECT_NE(error.find("behaviours[0].sprite: Sprite sheet " + (dir / "sprites/torn.json").string() + ": "), std::string::npos) << error;
+    EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(SpriteSheetTest, DataSetsSpritesTileMapsAndRejectsUnknownFrames) {
     Entity& e = make(R"({"behaviours": [
         {"type": "SpriteRenderer", "sprite": "blocks/blue", "color": "#80ff0000", "flipX": true,
