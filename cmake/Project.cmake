@@ -13,6 +13,17 @@ if(PLATFORMER_SANITIZE)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(PLATFORMER_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "PLATFORMER_FUZZ needs clang (use the fuzz preset)")
+  endif()
+  # Everything is instrumented for coverage and checked by the sanitizers; fuzz/ links libFuzzer.
+  # Clang 14 cannot emit the function-type check beside coverage in coroutines (Routines).
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # Where the program finds its data when run from the build tree.
 set(PLATFORMER_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 

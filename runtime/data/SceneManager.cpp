@@ -82,11 +82,13 @@ bool SceneManager::readScene(const std::string& name, Json& out, std::string& er
         error = file + ": broken JSON: " + e.what();
         return false;
     }
-    if (!out.is_object() || !out.contains("entities") || !out["entities"].is_array()) {
-        error = file + ": a scene is {\"entities\": [...]}";
-        return false;
-    }
-    return true;
+    error = checkShape(file, out);
+    return error.empty();
+}
+
+std::string SceneManager::checkShape(const std::string& file, const Json& scene) {
+    if (!scene.is_object() || !scene.contains("entities") || !scene["entities"].is_array()) return file + ": a scene is {\"entities\": [...]}";
+    return {};
 }
 
 bool SceneManager::loadScene(std::string_view name) {
@@ -131,6 +133,11 @@ std::string SceneManager::loadSceneNow(World& world, std::string_view name) {
     Json scene;
     std::string error;
     if (!readScene(std::string(name), scene, error)) return error;
+    return activate(world, std::string(name), scene);
+}
+
+std::string SceneManager::loadSceneNow(World& world, std::string_view name, const Json& scene) {
+    if (std::string error = checkShape(sceneFile(name), scene); !error.empty()) return error;
     return activate(world, std::string(name), scene);
 }
 

@@ -42,6 +42,8 @@ public:
     std::shared_ptr<const SceneLoad> loadSceneAsync(std::string_view name);
     /// Loads a scene now, outside the frame (the program's first scene, tests). Returns the error.
     std::string loadSceneNow(World& world, std::string_view name);
+    /// The same with the scene's data given (tools, fuzzing); `name` need not be in the list.
+    std::string loadSceneNow(World& world, std::string_view name, const Json& scene);
     /// Called once a scene's entities exist (the program hooks its tracing and flush points here).
     void setOnLoaded(std::function<void(const std::string&)> fn) { onLoaded_ = std::move(fn); }
     /// Called when a scene switch in the frame fails (logged already): the scene is then empty but for
@@ -59,6 +61,7 @@ private:
     };
     std::string sceneFile(std::string_view name) const;
     bool readScene(const std::string& name, Json& out, std::string& error) const;
+    static std::string checkShape(const std::string& file, const Json& scene);
     std::string activate(World& world, const std::string& name, const Json& scene);
     void finish(SceneLoad& load, const std::string& error);
 
