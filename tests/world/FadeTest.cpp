@@ -72,7 +72,7 @@ TEST_F(Fades, BlackScreenUIShowColoursTheImageAndFadesIn) {
     const auto& image = component<rt::Image>(&screen.entity(), true);
 
     screen.Show(0.5f, {0, 0, 1, 1});
-    EXPECT_EQ(image.color, rt::Color(0, 0, 1, 1));
+    EXPECT_EQ(image.color, (rt::Color{0, 0, 1, 1}));
     seconds(0.25f);
     EXPECT_NEAR(group.alpha, 0.5f, 1e-4);
     screen.Show(0.5f);  // replaces the fade under way
@@ -93,7 +93,7 @@ TEST_F(Fades, BlackScreenSpriteShowIsDarkAtOnceAndHideClears) {
     screen.Show(1);
     EXPECT_EQ(renderer.color.a, 1) << "dark at once";
     seconds(1.1f);
-    EXPECT_EQ(renderer.color, rt::Color(0.2f, 0.1f, 0.1f, 1));
+    EXPECT_EQ(renderer.color, (rt::Color{0.2f, 0.1f, 0.1f, 1}));
     screen.Hide(0.5f);
     seconds(0.6f);
     EXPECT_EQ(renderer.color.a, 0);
@@ -106,7 +106,7 @@ TEST_F(Fades, FadesStandStillAtTimeScaleZeroAndStopWhenTheTargetGoes) {
     rt::Behaviour& owner = starter();
     frames(1);
     owner.startRoutine(MMFade::FadeImage(&image, 1, {1, 0, 0, 0}));
-    EXPECT_EQ(image.color, rt::Color(1, 0, 0, 1)) << "the goal's colour at once, the alpha from where it was";
+    EXPECT_EQ(image.color, (rt::Color{1, 0, 0, 1})) << "the goal's colour at once, the alpha from where it was";
 
     world.time().timeScale = 0;
     frames(1);

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr float kGravity = -9.81f;       // the grenade falls like any body (the physics default)
 constexpr float kAfterGunChange = 0.5f;  // seconds: a press while a new gun is readied is lost
 
 /// Level Map 2 with the scene's effect pool, the guns and the character, as "Level 2" places them.

@@ -40,12 +40,13 @@ Json objectLayer(const std::string& name, Json objects) {
     return {{"type", "objectgroup"}, {"name", name}, {"objects", std::move(objects)}, {"visible", true}, {"opacity", 1}};
 }
 
-// A 6x4 map of 16 px tiles.
-Json map(Json layers, Json properties = Json::array()) {
+// A 6x4 map of 16 px tiles. A list of layers, not a Json: compilers differ on whether "{layer}" makes
+// a Json array of one or a copy of the layer.
+Json map(const std::vector<Json>& layers, Json properties = Json::array()) {
     Json tileset = groundTileset();
     tileset["firstgid"] = 1;
     return {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", 6}, {"height", 4},
-            {"tilewidth", 16}, {"tileheight", 16}, {"tilesets", {tileset}}, {"layers", std::move(layers)},
+            {"tilewidth", 16}, {"tileheight", 16}, {"tilesets", Json::array({tileset})}, {"layers", layers},
             {"properties", std::move(properties)}};
 }
 
@@ -248,10 +249,10 @@ TEST_F(TiledMapConverterTest, BadInputIsAnErrorNamingFileAndPlace) {
         const char* place;
     };
     const Json coin = {{"id", 12}, {"name", "Coin"}, {"x", 0}, {"y", 0}};
-    const auto withObject = [&](Json o) { return [o](Json& m) { m["layers"] = {objectLayer("Objects", {o})}; }; };
+    const auto withObject = [&](Json o) { return [o](Json& m) { m["layers"] = Json::array({objectLayer("Objects", Json::array({o}))}); }; };
     const auto withProperty = [&](Json p) {
         Json o = coin;
-        o["properties"] = {std::move(p)};
+        o["properties"] = Json::array({std::move(p)});
         return withObject(o);
     };
     const std::vector<Case> cases = {
@@ -264,8 +265,8 @@ TEST_F(TiledMapConverterTest, BadInputIsAnErrorNamingFileAndPlace) {
         {"missing image", [](Json& m) { m["tilesets"][0]["image"] = "../tiles/gone.png"; }, "tileset 0 \"ground\": image: no file"},
         {"image outside assets", [](Json& m) { m["tilesets"][0]["image"] = "../../outside.png"; }, "outside the assets folder"},
         {"bad slope points", [](Json& m) { m["tilesets"][0]["tiles"][2]["properties"][1]["value"] = "0,0 1"; }, "tile 2: property \"points\""},
-        {"gid out of range", [](Json& m) { m["layers"] = {tileLayer("Ground", 2, 1, {1, 99 | kFlipH})}; }, "layer \"Ground\": tile (1, 0): tile gid 99 is in no tileset"},
-        {"short data", [](Json& m) { m["layers"] = {tileLayer("Ground", 2, 2, {1})}; }, "layer \"Ground\": \"data\" has 1 tiles"},
+        {"gid out of range", [](Json& m) { m["layers"] = Json::array({tileLayer("Ground", 2, 1, {1, 99 | kFlipH})}); }, "layer \"Ground\": tile (1, 0): tile gid 99 is in no tileset"},
+        {"short data", [](Json& m) { m["layers"] = Json::array({tileLayer("Ground", 2, 2, {1})}); }, "layer \"Ground\": \"data\" has 1 tiles"},
         {"missing object template", withObject({{"id", 3}, {"template", "gone.tj"}}), "layer \"Objects\": no object template"},
         {"missing referenced object", withProperty(property("Coin.next", "object", 44)), "layer \"Objects\" object 12 \"Coin\": property \"Coin.next\": no object with id 44"},
         {"property without a type name", withProperty(property("value", "int", 1)), "object 12 \"Coin\": property \"value\": expected \"Type.field\""},
@@ -276,7 +277,7 @@ TEST_F(TiledMapConverterTest, BadInputIsAnErrorNamingFileAndPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Json m = map(Json::array());
+        Json m = map({});
         c.change(m);
         writeJson("levels/bad.tmj", m);
         error("levels/bad.tmj", c.place);
@@ -288,7 +289,7 @@ TEST_F(TiledMapConverterTest, BrokenFilesAreErrorsWithTheByteOffset) {
     write("levels/truncated.tmj", text.substr(0, text.size() / 2));
     EXPECT_NE(error("levels/truncated.tmj", "broken JSON").find("byte"), std::string::npos);
     write("levels/tiles.tsj", "{\"image\": ");
-    Json m = map(Json::array());
+    Json m = map({});
     m["tilesets"] = {{{"firstgid", 1}, {"source", "tiles.tsj"}}};
     writeJson("levels/a.tmj", m);
     error("levels/tiles.tsj", "broken JSON");  // the error names the tileset's file
