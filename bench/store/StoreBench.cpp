@@ -91,7 +91,7 @@ BENCHMARK(WriteIntAndSave)->Unit(benchmark::kMicrosecond);
 
 // Level 1 played to its flag as the program plays it, the store ticked after every frame, and a
 // flush point twice a second (far more often than pauses and scene loads come): how long the
-// frames that save take, and what they allocate on the game's thread.
+// frames that save take, and what they allocate on the game's thread, in all and in the store.
 void ScriptedRunThatSaves(benchmark::State& state) {
     constexpr int framesPerSave = 30;
     ScriptedLevel level("Level 1", "tests/level-data/level1-finish.input");
@@ -100,15 +100,17 @@ void ScriptedRunThatSaves(benchmark::State& state) {
         return;
     }
     rt::PrefsStore& store = rt::PrefsStore::instance();
+    store.setInt("Attempt", 0);  // a key's first write allocates its entry, in whichever frame
     using Clock = std::chrono::steady_clock;
     double slowestFrame = 0, slowestSavingFrame = 0, savingSeconds = 0;
-    long saves = 0, savingAllocations = 0;
+    long saves = 0, frameAllocations = 0, storeAllocations = 0;
     int frame = 0;
     for (auto _ : state) {
         const bool saving = ++frame % framesPerSave == 0;
-        const long allocationsBefore = allocationsOnThisThread();
+        const long frameStart = allocationsOnThisThread();
         const Clock::time_point start = Clock::now();
         level.step();
+        const long storeStart = allocationsOnThisThread();
         if (saving) {
             store.setInt("Attempt", frame);  // a change for the flush to write
             store.save();
@@ -120,12 +122,15 @@ void ScriptedRunThatSaves(benchmark::State& state) {
         ++saves;
         savingSeconds += seconds;
         slowestSavingFrame = std::max(slowestSavingFrame, seconds);
-        savingAllocations += allocationsOnThisThread() - allocationsBefore;
+        frameAllocations += allocationsOnThisThread() - frameStart;
+        storeAllocations += allocationsOnThisThread() - storeStart;
     }
+    const double perSave = saves ? 1.0 / static_cast<double>(saves) : 0;
     state.counters["slowest frame ms"] = slowestFrame * 1e3;
     state.counters["slowest saving frame ms"] = slowestSavingFrame * 1e3;
-    state.counters["saving frame us"] = saves ? savingSeconds * 1e6 / static_cast<double>(saves) : 0;
-    state.counters["allocs/saving frame"] = saves ? static_cast<double>(savingAllocations) / static_cast<double>(saves) : 0;
+    state.counters["saving frame us"] = savingSeconds * 1e6 * perSave;
+    state.counters["allocs/saving frame"] = static_cast<double>(frameAllocations) * perSave;
+    state.counters["store allocs/save"] = static_cast<double>(storeAllocations) * perSave;
 }
 BENCHMARK(ScriptedRunThatSaves)->Iterations(2300)->Unit(benchmark::kMicrosecond);
 

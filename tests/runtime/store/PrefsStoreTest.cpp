@@ -104,6 +104,7 @@ TEST(PrefsStore, DeletesReachTheFileInTheSameFlushAsLaterWrites) {
         store.setInt("c", 30);
         store.setInt("a", 10);
         store.save();
+        EXPECT_TRUE(store.waitUntilWritten());
         EXPECT_FALSE(store.hasUnsavedChanges());
     }
     rt::PrefsStore reopened(file);
@@ -124,6 +125,7 @@ TEST(PrefsStore, TickFlushesOnceAChangeIsAFewSecondsOld) {
     store.tick(10.5f + rt::PrefsStore::flushDelay - 0.1f);
     EXPECT_EQ(onDisk(), -1);
     store.tick(10.5f + rt::PrefsStore::flushDelay);
+    ASSERT_TRUE(store.waitUntilWritten());
     EXPECT_EQ(onDisk(), 1);
 
     // A new world starts its clock again: the wait counts from the first tick of the new clock.
@@ -133,6 +135,7 @@ TEST(PrefsStore, TickFlushesOnceAChangeIsAFewSecondsOld) {
     store.tick(1.0f + rt::PrefsStore::flushDelay - 0.1f);
     EXPECT_EQ(onDisk(), 1);
     store.tick(1.0f + rt::PrefsStore::flushDelay);
+    ASSERT_TRUE(store.waitUntilWritten());
     EXPECT_EQ(onDisk(), 2);
 }
 
@@ -181,6 +184,7 @@ TEST_P(PrefsStoreUnreadable, IsSetAsideLoggedAndReplacedByAnEmptyStore) {
     rt::LogCapture log;
     rt::PrefsStore store(file);
     EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.condition(), rt::PrefsCondition::SetAside);
     EXPECT_FALSE(store.hasKey("Coins"));
     EXPECT_EQ(store.getInt("Coins", 99999), 99999);
 
@@ -197,6 +201,7 @@ TEST_P(PrefsStoreUnreadable, IsSetAsideLoggedAndReplacedByAnEmptyStore) {
     // The fresh store keeps what is written to it.
     store.setInt("Coins", 5);
     store.save();
+    ASSERT_TRUE(store.waitUntilWritten());
     EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 5);
 }
 
@@ -209,6 +214,37 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsStoreUnreadable,
                     UnreadableCase{"DamagedPages", makeDamagedPages, "integrity check"}),
     [](const testing::TestParamInfo<UnreadableCase>& param) { return std::string(param.param.name); });
 
+// A trigger stands in for a disk that refuses the write: the store must log SQLite's own words and
+// keep the changes for the next flush point.
+TEST(PrefsStore, FailedSaveLogsTheReasonOnceAndIsRetriedAtTheNextFlush) {
+    const TempFolder dir;
+    const fs::path file = dir / rt::PrefsStore::fileName;
+    rt::PrefsStore store(file);
+    store.setInt("Coins", 1);
+    store.save();
+    ASSERT_TRUE(store.waitUntilWritten());
+    runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'the disk said no'); END");
+
+    rt::LogCapture log;
+    for (int coins : {2, 3}) {
+        store.setInt("Coins", coins);
+        store.save();
+        EXPECT_FALSE(store.waitUntilWritten());
+        EXPECT_TRUE(store.hasUnsavedChanges());
+    }
+    ASSERT_EQ(log.lines().size(), 1u) << "a run of failures is reported once";
+    EXPECT_EQ(log.lines()[0].level, rt::LogLevel::Error);
+    EXPECT_EQ(log.lines()[0].message, "Cannot save to " + file.string() + ": the disk said no");
+    EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 1);
+
+    runSql(file, "DROP TRIGGER refuse");
+    store.tick(0.0f);
+    store.tick(rt::PrefsStore::flushDelay);  // the failed changes wait no other write
+    EXPECT_TRUE(store.waitUntilWritten());
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 3);
+}
+
 TEST(PrefsStore, FileThatCannotBeOpenedLeavesItAloneAndKeepsValuesInMemory) {
     const TempFolder dir;
     const fs::path file = dir / rt::PrefsStore::fileName;
@@ -217,6 +253,7 @@ TEST(PrefsStore, FileThatCannotBeOpenedLeavesItAloneAndKeepsValuesInMemory) {
     rt::LogCapture log;
     rt::PrefsStore store(file);
     EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(store.condition(), rt::PrefsCondition::Unavailable);
     EXPECT_TRUE(log.contains(rt::LogLevel::Error, file.string()));
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_TRUE(setAsideFiles(dir.path()).empty());
