@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "runtime/core/Log.h"
 
@@ -132,17 +133,33 @@ std::optional<PrefsValue> readValue(sqlite3_stmt* row, std::string& problem) {
     }
 }
 
-Outcome readValues(sqlite3* db, PrefsEntries& values) {
+// One bad row costs its key only: it is left out with a warning and named in `dropped`.
+Outcome readValues(sqlite3* db, const fs::path& file, PrefsEntries& values, std::vector<std::string>& dropped) {
     int rc = SQLITE_OK;
     SqliteStatement statement = prepare(db, selectAll, rc);
     if (rc != SQLITE_OK) return sqliteFailure(db, rc);
     while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        std::string key = columnText(statement.get(), 0);
         std::string problem;
-        std::optional<PrefsValue> value = readValue(statement.get(), problem);
-        if (!value) return unreadable(problem);
-        values.insert_or_assign(columnText(statement.get(), 0), PrefsEntry{std::move(value), false});
+        if (std::optional<PrefsValue> value = readValue(statement.get(), problem)) {
+            values.insert_or_assign(std::move(key), PrefsEntry{std::move(value), false});
+            continue;
+        }
+        Log::warning("The saved data " + file.string() + " holds an unreadable value under \"" + key + "\" (" + problem +
+                     "); dropped that key and kept the rest");
+        dropped.push_back(std::move(key));
     }
     return rc == SQLITE_DONE ? Outcome{} : sqliteFailure(db, rc);
+}
+
+Outcome dropRows(sqlite3* db, const std::vector<std::string>& keys) {
+    int rc = SQLITE_OK;
+    SqliteStatement erase = prepare(db, deleteKey, rc);
+    for (size_t i = 0; rc == SQLITE_OK && i < keys.size(); ++i) {
+        sqlite3_bind_text(erase.get(), 1, keys[i].data(), static_cast<int>(keys[i].size()), SQLITE_STATIC);
+        rc = sqlite3_step(erase.get()) == SQLITE_DONE ? sqlite3_reset(erase.get()) : sqlite3_errcode(db);
+    }
+    return rc == SQLITE_OK ? Outcome{} : sqliteFailure(db, rc);
 }
 
 // Opens the file into `db` (which the caller closes, also on failure) and loads it.
@@ -157,7 +174,9 @@ Outcome load(const fs::path& file, sqlite3*& db, PrefsEntries& values) {
     // Only a file known to be this store's (or empty) is changed: a foreign one is set aside untouched.
     if (outcome.ok()) outcome = configure(db);
     if (outcome.ok() && fresh) outcome = createSchema(db);
-    if (outcome.ok() && !fresh) outcome = readValues(db, values);
+    std::vector<std::string> dropped;
+    if (outcome.ok() && !fresh) outcome = readValues(db, file, values, dropped);
+    if (outcome.ok()) outcome = dropRows(db, dropped);
     return outcome;
 }
 

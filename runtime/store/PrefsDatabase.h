@@ -56,7 +56,8 @@ public:
 
     /// Opens or creates `file` and reads every stored value into `values`. A file that is not a
     /// readable store (corrupt, not a database, another schema) is renamed aside, logged, and replaced
-    /// by an empty store. Every outcome but Saving is logged.
+    /// by an empty store; a value that is not an int, float or text is dropped with a warning. Every
+    /// outcome but Saving is logged.
     static Opened open(const std::filesystem::path& file, PrefsEntries& values);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;

@@ -157,11 +157,6 @@ void makeFutureSchema(const fs::path& file) {
     runSql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; PRAGMA user_version = 2");
 }
 
-void makeBlobValue(const fs::path& file) {
-    { rt::PrefsStore(file).setInt("Coins", 1); }
-    runSql(file, "UPDATE prefs SET value = x'00ff' WHERE key = 'Coins'");
-}
-
 void makeDamagedPages(const fs::path& file) {
     {
         rt::PrefsStore store(file);
@@ -210,9 +205,51 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsStoreUnreadable,
                     UnreadableCase{"ForeignDatabase", makeForeignDatabase, "schema version 0"},
                     UnreadableCase{"MissingTable", makeMissingTable, "no such table"},
                     UnreadableCase{"FutureSchema", makeFutureSchema, "schema version 2"},
-                    UnreadableCase{"BlobValue", makeBlobValue, "not an int, float or text"},
                     UnreadableCase{"DamagedPages", makeDamagedPages, "integrity check"}),
     [](const testing::TestParamInfo<UnreadableCase>& param) { return std::string(param.param.name); });
+
+// A value this store never writes costs its own key only, and only once: the row is dropped.
+TEST(PrefsStore, BadRowIsDroppedWithAWarningAndTheOtherKeysAreKept) {
+    struct Case {
+        const char* value;
+        const char* reason;
+    };
+    const Case cases[] = {{"x'00ff'", "not an int, float or text"},
+                          {"1099511627776", "integer 1099511627776 out of range"},
+                          {"-2147483649", "integer -2147483649 out of range"}};
+    for (const Case& c : cases) {
+        const TempFolder dir;
+        const fs::path file = dir / rt::PrefsStore::fileName;
+        {
+            rt::PrefsStore store(file);
+            store.setInt("Coins", 250);
+            store.setInt("LevelHighest", 3);
+            store.setString("GUNTYPEtypeA", "rifle");
+            store.setInt("Bullets", 4);
+        }
+        runSql(file, ("UPDATE prefs SET value = " + std::string(c.value) + " WHERE key = 'Bullets'").c_str());
+
+        rt::LogCapture log;
+        {
+            rt::PrefsStore store(file);
+            EXPECT_EQ(store.condition(), rt::PrefsCondition::Saving) << c.value;
+            EXPECT_EQ(store.getInt("Coins"), 250) << c.value;
+            EXPECT_EQ(store.getInt("LevelHighest"), 3) << c.value;
+            EXPECT_EQ(store.getString("GUNTYPEtypeA"), "rifle") << c.value;
+            EXPECT_FALSE(store.hasKey("Bullets")) << c.value;
+        }
+        EXPECT_TRUE(setAsideFiles(dir.path()).empty()) << c.value;
+        ASSERT_EQ(log.lines().size(), 1u) << c.value;
+        const rt::LogLine& line = log.lines()[0];
+        EXPECT_EQ(line.level, rt::LogLevel::Warning);
+        for (const std::string& part : {file.string(), std::string("\"Bullets\""), std::string(c.reason)})
+            EXPECT_NE(line.message.find(part), std::string::npos) << line.message;
+
+        log.clear();
+        EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 250) << c.value;
+        EXPECT_TRUE(log.lines().empty()) << c.value << ": the bad row was read again";
+    }
+}
 
 // A trigger stands in for a disk that refuses the write: the store must log SQLite's own words and
 // keep the changes for the next flush point.
