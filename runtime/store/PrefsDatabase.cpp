@@ -24,8 +24,12 @@ constexpr const char* deleteKey = "DELETE FROM prefs WHERE key = ?1";
 constexpr int busyTimeoutMs = 1000;
 // The companions SQLite keeps beside the file; they belong to it and move with it.
 constexpr const char* companionSuffixes[] = {"-wal", "-shm"};
+// Ways to read a file that cannot be written, tried in turn: a plain read sees the latest commits
+// but needs SQLite's companions; an immutable read needs nothing else, once no companion is left.
+constexpr const char* readOnlyModes[] = {"?mode=ro", "?immutable=1"};
 
-enum class Verdict { Ok, Unreadable, Failed };
+enum class Access { ReadWrite, ReadOnly };
+enum class Verdict { Ok, Unreadable, ReadOnly, Failed };
 
 struct Outcome {
     Verdict verdict = Verdict::Ok;
@@ -35,13 +39,20 @@ struct Outcome {
 
 Outcome unreadable(std::string reason) { return {Verdict::Unreadable, std::move(reason)}; }
 
-// Corruption and foreign files are the store's fault and are set aside; anything else (no access, busy,
-// disk full) is the machine's, and the file is left alone.
-Outcome sqliteFailure(sqlite3* db, int rc) {
-    const int primary = rc & 0xff;
-    const bool broken = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-    return {broken ? Verdict::Unreadable : Verdict::Failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+// Corruption and foreign files are the store's fault and are set aside; a file or folder that cannot
+// be written is still read; anything else (busy, disk full) is the machine's, and the file is left alone.
+Verdict verdictOf(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Verdict::Unreadable;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return Verdict::ReadOnly;
+        default: return Verdict::Failed;
+    }
 }
+
+Outcome sqliteFailure(sqlite3* db, int rc) { return {verdictOf(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)}; }
 
 Outcome exec(sqlite3* db, const char* sql) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -162,21 +173,59 @@ Outcome dropRows(sqlite3* db, const std::vector<std::string>& keys) {
     return rc == SQLITE_OK ? Outcome{} : sqliteFailure(db, rc);
 }
 
-// Opens the file into `db` (which the caller closes, also on failure) and loads it.
-Outcome load(const fs::path& file, sqlite3*& db, PrefsEntries& values) {
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+// SQLite's URI form of a path: the characters that would end the path are escaped.
+std::string fileUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char hex[] = "0123456789abcdef";
+            uri += {'%', hex[(c >> 4) & 0xf], hex[c & 0xf]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+Outcome openConnection(const fs::path& file, Access access, const char* readOnlyMode, sqlite3*& db) {
+    const int rc = access == Access::ReadWrite
+        ? sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        : sqlite3_open_v2((fileUri(file) + readOnlyMode).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) return sqliteFailure(db, rc);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    Outcome outcome = checkIntegrity(db);
+    // SQLite falls back to reading a write-protected file without saying so.
+    if (access == Access::ReadWrite && sqlite3_db_readonly(db, "main") == 1) return {Verdict::ReadOnly, "the file is write-protected"};
+    return {};
+}
+
+// Opens the file into `db` (which the caller closes, also on failure) and loads it.
+Outcome load(const fs::path& file, Access access, const char* readOnlyMode, sqlite3*& db, PrefsEntries& values) {
+    Outcome outcome = openConnection(file, access, readOnlyMode, db);
+    if (outcome.ok()) outcome = checkIntegrity(db);
     bool fresh = false;
     if (outcome.ok()) outcome = checkSchema(db, fresh);
     // Only a file known to be this store's (or empty) is changed: a foreign one is set aside untouched.
-    if (outcome.ok()) outcome = configure(db);
-    if (outcome.ok() && fresh) outcome = createSchema(db);
+    const bool writes = access == Access::ReadWrite;
+    if (outcome.ok() && writes) outcome = configure(db);
+    if (outcome.ok() && writes && fresh) outcome = createSchema(db);
     std::vector<std::string> dropped;
     if (outcome.ok() && !fresh) outcome = readValues(db, file, values, dropped);
-    if (outcome.ok()) outcome = dropRows(db, dropped);
+    if (outcome.ok() && writes) outcome = dropRows(db, dropped);
+    if (!writes && outcome.verdict == Verdict::ReadOnly) outcome.verdict = Verdict::Failed;
+    return outcome;
+}
+
+// Reads a file that cannot be written, in the first of the read-only modes that works.
+Outcome loadReadOnly(const fs::path& file, sqlite3*& db, PrefsEntries& values) {
+    Outcome outcome;
+    for (const char* mode : readOnlyModes) {
+        sqlite3_close(db);
+        db = nullptr;
+        values.clear();
+        outcome = load(file, Access::ReadOnly, mode, db, values);
+        if (outcome.verdict != Verdict::Failed) break;
+    }
     return outcome;
 }
 
@@ -233,7 +282,17 @@ PrefsDatabase::Opened PrefsDatabase::open(const fs::path& file, PrefsEntries& va
 
     sqlite3* db = nullptr;
     PrefsCondition condition = PrefsCondition::Saving;
-    Outcome outcome = load(file, db, values);
+    Outcome outcome = load(file, Access::ReadWrite, "", db, values);
+    if (outcome.verdict == Verdict::ReadOnly) {
+        const std::string reason = outcome.reason;
+        outcome = loadReadOnly(file, db, values);
+        if (outcome.ok()) {
+            sqlite3_close(db);
+            Log::warning("The saved data " + file.string() + " cannot be written (" + reason +
+                         "); playing with the progress it holds, but nothing will be saved");
+            return {nullptr, PrefsCondition::ReadOnly};
+        }
+    }
     if (outcome.verdict == Verdict::Unreadable) {
         sqlite3_close(db);
         db = nullptr;
@@ -243,7 +302,7 @@ PrefsDatabase::Opened PrefsDatabase::open(const fs::path& file, PrefsEntries& va
             Log::error("The saved data " + file.string() + " cannot be read (" + outcome.reason + "); moved it to " +
                        aside->string() + " and starting from defaults");
             condition = PrefsCondition::SetAside;
-            outcome = load(file, db, values);
+            outcome = load(file, Access::ReadWrite, "", db, values);
         } else {
             outcome = {Verdict::Failed, outcome.reason + "; " + error};
         }

@@ -41,6 +41,7 @@ enum class PrefsCondition {
     InMemory,    ///< no file was asked for: nothing is saved
     Saving,      ///< read (or new), and changes are saved
     SetAside,    ///< the file could not be read: it was moved aside and a new one is saved
+    ReadOnly,    ///< read, but the file or its folder cannot be written: nothing is saved
     Unavailable  ///< no file could be opened there: the game starts from defaults and nothing is saved
 };
 
@@ -56,8 +57,8 @@ public:
 
     /// Opens or creates `file` and reads every stored value into `values`. A file that is not a
     /// readable store (corrupt, not a database, another schema) is renamed aside, logged, and replaced
-    /// by an empty store; a value that is not an int, float or text is dropped with a warning. Every
-    /// outcome but Saving is logged.
+    /// by an empty store; a value that is not an int, float or text is dropped with a warning. A file
+    /// that cannot be written is read and left as it is (logged). Every outcome but Saving is logged.
     static Opened open(const std::filesystem::path& file, PrefsEntries& values);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;

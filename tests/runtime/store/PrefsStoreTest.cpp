@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -280,6 +283,67 @@ TEST(PrefsStore, FailedSaveLogsTheReasonOnceAndIsRetriedAtTheNextFlush) {
     EXPECT_TRUE(store.waitUntilWritten());
     EXPECT_FALSE(store.hasUnsavedChanges());
     EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 3);
+}
+
+// Runs `check` in a forked process that file permissions bind (root gives itself up to nobody);
+// true when it found nothing wrong.
+bool checkedAsAnOrdinaryUser(const fs::path& dir, const std::function<void()>& check) {
+    constexpr uid_t nobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root) {
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) EXPECT_EQ(chown(entry.path().c_str(), nobody, nobody), 0);
+        EXPECT_EQ(chown(dir.c_str(), nobody, nobody), 0);
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (root && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        check();
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A folder or file the player cannot write still holds readable progress: it is played with, and
+// the log says that nothing will be saved.
+TEST(PrefsStore, UnwritableFileIsReadAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        fs::perms folder, file;
+    };
+    const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms listable = readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const Case cases[] = {{"read-only folder", listable, readable | fs::perms::owner_write},
+                          {"write-protected file", listable | fs::perms::owner_write, readable}};
+    for (const Case& c : cases) {
+        const TempFolder dir;
+        const fs::path file = dir / rt::PrefsStore::fileName;
+        {
+            rt::PrefsStore store(file);
+            store.setInt("Coins", 250);
+            store.setString("GUNTYPEtypeA", "rifle");
+        }
+        const std::string original = readBytes(file);
+        fs::permissions(file, c.file);
+        fs::permissions(dir.path(), c.folder);
+        EXPECT_TRUE(checkedAsAnOrdinaryUser(dir.path(), [&] {
+            rt::LogCapture log;
+            rt::PrefsStore store(file);
+            EXPECT_EQ(store.condition(), rt::PrefsCondition::ReadOnly) << c.name;
+            EXPECT_FALSE(store.isPersistent()) << c.name;
+            EXPECT_EQ(store.getInt("Coins"), 250) << c.name;
+            EXPECT_EQ(store.getString("GUNTYPEtypeA"), "rifle") << c.name;
+            EXPECT_TRUE(log.contains(rt::LogLevel::Warning, file.string())) << c.name;
+            EXPECT_TRUE(log.contains(rt::LogLevel::Warning, "nothing will be saved")) << c.name;
+            store.setInt("Coins", 1);
+            store.save();
+            EXPECT_EQ(store.getInt("Coins"), 1) << c.name;
+        })) << c.name << ": see the failures above";
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        EXPECT_TRUE(readBytes(file) == original) << c.name << ": the file was changed";
+        EXPECT_TRUE(setAsideFiles(dir.path()).empty()) << c.name;
+    }
 }
 
 TEST(PrefsStore, FileThatCannotBeOpenedLeavesItAloneAndKeepsValuesInMemory) {
