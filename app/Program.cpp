@@ -59,8 +59,9 @@ bool Program::setUp(std::string& error) {
         rt::Application::setUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     }
     if (!options_.saveDir.empty()) rt::DataFolder::setOverride(options_.saveDir);
-    rt::PrefsStore::open(rt::DataFolder::path());
+    // The log first: what the store finds when it opens must reach the player's log file.
     rt::Log::openFile((rt::DataFolder::path() / "platformer.log").string());
+    rt::PrefsStore::open(rt::DataFolder::path());
     if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) return false;
     registerAllBehaviours();
     world_ = std::make_unique<rt::World>(options_.seed);
