@@ -94,7 +94,9 @@ TEST(PrefsStoreDurability, KillsAtRandomMomentsLeaveEachKeyWithItsOldOrNewValue)
             for (int r = firstRound;; ++r) {
                 writeRound(store, r);
                 store.save();
-                if (r % roundsPerWait == 0 && store.waitUntilWritten()) sendInt(ackFd, r);
+                if (r % roundsPerWait != 0) continue;
+                if (!store.waitUntilWritten()) _exit(3);  // seen as the writer dying
+                sendInt(ackFd, r);
             }
         });
         // Kill it at a random moment once it is writing, however fast this disk syncs.

@@ -142,6 +142,27 @@ TEST(PrefsStore, TickFlushesOnceAChangeIsAFewSecondsOld) {
     EXPECT_EQ(onDisk(), 2);
 }
 
+// Another program holding the file's write lock stands in for a slow disk: the flush point must
+// not wait for it, and the commit must land once the file is free.
+TEST(PrefsStore, FlushPointReturnsWhileTheFileIsBusyAndTheCommitLandsAfter) {
+    const TempFolder dir;
+    const fs::path file = dir / rt::PrefsStore::fileName;
+    rt::PrefsStore store(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store.setInt("Coins", 7);
+    store.save();
+    EXPECT_TRUE(store.hasUnsavedChanges()) << "the flush point waited for the file";
+    EXPECT_EQ(store.getInt("Coins"), 7);
+
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.waitUntilWritten());
+    EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 7);
+}
+
 struct UnreadableCase {
     const char* name;
     void (*make)(const fs::path& file);
