@@ -8,6 +8,7 @@
 namespace rt {
 class Camera;
 class Collider;
+struct Bounds2D;
 }
 class Player;
 
@@ -74,6 +75,8 @@ private:
     /// the placed one); its focus area is then made anew.
     Player* target();
     const rt::Collider* targetCollider(const Player& player) const;
+    /// The focus area around the character; a configured size smaller than its box is warned of.
+    void makeFocusArea(const rt::Bounds2D& targetBounds);
     void followNormally(const Player& player, const rt::Collider& collider, float dt);
     void recentre(const rt::Collider& collider, float dt);
     void updateLookAhead(const Player& player);

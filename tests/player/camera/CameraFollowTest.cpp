@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/core/Log.h"
 #include "session/GameManager.h"
 #include "tests/player/camera/CameraRig.h"
 
@@ -25,6 +26,19 @@ TEST(CameraFollow, StillWhileTheCharacterWalksInsideTheFocusAreaThenDraggedAtIts
         rig.step();
         EXPECT_NEAR(rig.cameraX(), 0.1f * static_cast<float>(i), 1e-5f);
     }
+}
+
+TEST(CameraFollow, AFocusAreaSmallerThanTheCharacterIsWidenedToItWithAWarning) {
+    rt::LogCapture log;
+    CameraRig rig({0, 0}, [](CameraFollow& f) {
+        wideLimits(f);
+        f.focusAreaSize = {0, 0};
+    });
+    for (int i = 0; i < 4; ++i) {
+        rig.step();
+        EXPECT_FLOAT_EQ(rig.cameraX(), 0) << "frame " << i;
+    }
+    EXPECT_TRUE(log.contains(rt::LogLevel::Warning, "focusAreaSize 0 x 0 is smaller than the character's box 0.6 x 1"));
 }
 
 TEST(CameraFollow, LookAheadLeadsTheWayOfTravelAndEasesWhenInputStops) {

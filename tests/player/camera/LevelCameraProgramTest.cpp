@@ -1,0 +1,51 @@
+// The level camera of each shipped level as the program shows it, frame by frame: a jitter or a
+// step back shows only between consecutive trace rows.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+using namespace programrun;
+
+// Play begins 2 s in. Run right, hop the first pool of Level 3 (harmless elsewhere), then stand
+// for almost five seconds.
+constexpr const char* kRunThenStand = "130 Right down\n308 Space down\n332 Space up\n420 Right up\n";
+constexpr int kFrames = 700;
+constexpr int kSettledFrames = 60;  // the last second: the look-ahead has long come to rest
+constexpr double kTraceStep = 1e-4; // the trace's rounding
+
+class LevelCameraProgram : public ProgramRunTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelCameraProgram, NeverStepsBackWhileRunningAndRestsWhileStanding) {
+    const std::string scene = GetParam();
+    const std::vector<Json> rows = run("--scene \"" + scene + "\" --frames " + std::to_string(kFrames), kRunThenStand, "run");
+    ASSERT_EQ(rows.size(), static_cast<size_t>(kFrames));
+
+    const Json* first = firstRow(rows, scene, "Playing");
+    ASSERT_NE(first, nullptr);
+    const double startX = (*first)["camera"]["x"];
+    int stepsBack = 0;
+    std::string firstStepBack;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const Json& now = rows[i];
+        ASSERT_NE(now["state"], "Waiting") << "the character died at frame " << now["frame"];
+        const double step = now["camera"]["x"].get<double>() - rows[i - 1]["camera"]["x"].get<double>();
+        if (step >= -kTraceStep) continue;
+        if (stepsBack++ == 0) firstStepBack = "frame " + now["frame"].dump() + ", character at " + now["player"]["x"].dump();
+    }
+    EXPECT_EQ(stepsBack, 0) << "the view stepped back, first at " << firstStepBack;
+    const double endX = rows.back()["camera"]["x"];
+    EXPECT_GT(endX, startX + 2) << "the view followed the character off the left limit";
+    for (size_t i = rows.size() - kSettledFrames; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i]["player"]["vx"], 0.0) << "standing at frame " << rows[i]["frame"];
+        ASSERT_NEAR(rows[i]["camera"]["x"].get<double>(), endX, kTraceStep) << "moved at frame " << rows[i]["frame"];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelCameraProgram, ::testing::Values("Level 1", "Level 2", "Level 3"),
+                         [](const auto& info) { return std::string("Level") + info.param[6]; });
+
+}  // namespace
