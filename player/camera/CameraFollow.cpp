@@ -59,7 +59,7 @@ void CameraFollow::start() {
     maxSize = camera->orthographicSize;
     minSize = maxSize * minPercent / 100;
     originalSize = maxSize;
-    _min = {limitLeft, -100};
+    _min = {limitLeft, limitBottom};
     _max = {limitRight, 100};
     target();  // makes the focus area around the character
     isFollowing = true;
