@@ -392,6 +392,10 @@ void Player::keepToViewLimits(const IFollowCamera& camera, rt::Vec3& step) {
         velocity.x = 0;
     }
     if (bottom < low.y && GameManager::Instance) GameManager::Instance->GameOver(false);
+    if (isDead && step.y < 0 && bottom + step.y < low.y) {
+        step.y = std::min(0.0f, low.y - bottom);
+        velocity.y = 0;
+    }
 }
 
 void Player::CheckBelow() {

@@ -147,7 +147,7 @@ private:
     /// The camera that follows the character, or null when the scene has none.
     IFollowCamera* followCamera() const;
     /// The view's limits: walls to the sides of this frame's `step`; below the lower one the
-    /// character is lost.
+    /// character is lost, and its body comes to rest there.
     void keepToViewLimits(const IFollowCamera& camera, rt::Vec3& step);
     void setStandUpColliderEnabled(bool enabled);
     rt::Routine ForceStandingCo(float delay);

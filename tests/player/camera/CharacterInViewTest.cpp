@@ -1,6 +1,6 @@
 // The character's ties to the level camera, made in its late step: the view's side limits are
-// walls, below the bottom limit it is lost, and the camera is placed after the character moved
-// in the same frame, but no longer once it is dead.
+// walls, below the bottom limit it is lost and its body rests there, and the camera is placed
+// after the character moved in the same frame, but no longer once it is dead.
 #include <gtest/gtest.h>
 
 #include "session/GameManager.h"
@@ -53,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ViewLimits,
                          ::testing::Values(LimitsCase{"the level's limits", false}, LimitsCase{"an arena's limits", true}),
                          [](const auto& info) { return info.param.movedInPlay ? "Arena" : "Level"; });
 
-// The floor goes from under the character's feet: it falls and is lost at the bottom limit.
-TEST(CharacterInView, IsLostBelowTheBottomLimit) {
+// The floor ends under the character's feet: it falls, is lost at the bottom limit, and its
+// body stops there instead of falling on for ever.
+TEST(CharacterInView, IsLostBelowTheBottomLimitWhereItsBodyComesToRest) {
     CameraRig rig({0, 0}, [](CameraFollow& f) {
         wideLimits(f);
         f.limitBottom = -6;
@@ -71,7 +72,11 @@ TEST(CharacterInView, IsLostBelowTheBottomLimit) {
     }
     ASSERT_NE(session.State, GameState::Playing) << "never lost; feet at " << rig.hero->entity().position().y - 0.5f;
     EXPECT_TRUE(rig.hero->isDead);
-    EXPECT_GT(rig.hero->entity().position().y - 0.5f, -6.5f) << "lost as it crossed the limit";
+    for (int i = 0; i < 300; ++i) rig.step();
+    const float feet = rig.hero->entity().position().y - 0.5f;
+    EXPECT_LE(feet, -6);
+    EXPECT_GT(feet, -6.5f) << "the body rests at the bottom limit";
+    EXPECT_FLOAT_EQ(rig.hero->velocity.y, 0);
 }
 
 TEST(CharacterInView, TheViewIsPlacedAfterTheMoveOfTheSameFrameAndStaysWithADeadBody) {

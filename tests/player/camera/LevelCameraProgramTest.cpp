@@ -1,6 +1,6 @@
 // The level camera of each shipped level as the program shows it, frame by frame: a jitter or a
 // step back shows only between consecutive trace rows.
-#include <cmath>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,5 +47,24 @@ TEST_P(LevelCameraProgram, NeverStepsBackWhileRunningAndRestsWhileStanding) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelCameraProgram, ::testing::Values("Level 1", "Level 2", "Level 3"),
                          [](const auto& info) { return std::string("Level") + info.param[6]; });
+
+class LostBodyProgram : public ProgramRunTest {};
+
+// Running into the first pool of Level 3: the body sinks to the level camera's bottom limit and
+// stays there until the continue puts the character back.
+TEST_F(LostBodyProgram, RestsAtTheBottomLimitOfTheLevel) {
+    constexpr double kBottomLimit = -2;  // the level camera's limitBottom
+    const std::vector<Json> rows = run("--scene \"Level 3\" --frames 430", "130 Right down\n", "pool");
+    double lowest = 1e9;
+    int resting = 0;
+    for (const Json& r : rows) {
+        if (r["state"] != "Waiting" || r["player"]["playing"] == true) continue;
+        const double y = r["player"]["y"];
+        lowest = std::min(lowest, y);
+        if (y == kBottomLimit && r["player"]["vy"] == 0.0) ++resting;
+    }
+    EXPECT_GE(lowest, kBottomLimit - kTraceStep);
+    EXPECT_GT(resting, 10) << "lowest at " << lowest;
+}
 
 }  // namespace
