@@ -48,6 +48,30 @@ TEST_P(LevelCameraProgram, NeverStepsBackWhileRunningAndRestsWhileStanding) {
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelCameraProgram, ::testing::Values("Level 1", "Level 2", "Level 3"),
                          [](const auto& info) { return std::string("Level") + info.param[6]; });
 
+class Level1ToTheFlagProgram : public ProgramRunTest {};
+
+// The character hops the stone block into the look point that shows the flag: it comes down to
+// the ground before the show holds it still, rather than hanging in the air while the camera pans.
+TEST_F(Level1ToTheFlagProgram, TheCharacterNeverHangsInTheAirWhileTheCameraShowsTheFlag) {
+    const std::string script = readFile(std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level1-finish.input");
+    const std::vector<Json> rows = run("--scene \"Level 1\" --frames 2300", script, "flag");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back()["state"], "Finish");
+    double furthestView = 0;
+    int hanging = 0;
+    std::string firstHang;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const Json& was = rows[i - 1]["player"];
+        const Json& is = rows[i]["player"];
+        furthestView = std::max(furthestView, rows[i]["camera"]["x"].get<double>());
+        const bool still = is["x"] == was["x"] && is["y"] == was["y"] && is["vy"] == was["vy"];
+        if (is["grounded"] == true || !still) continue;
+        if (hanging++ == 0) firstHang = "frame " + rows[i]["frame"].dump() + ", x " + is["x"].dump() + ", y " + is["y"].dump();
+    }
+    EXPECT_EQ(hanging, 0) << "still in the air, first at " << firstHang;
+    EXPECT_GT(furthestView, 85.9) << "the camera showed the flag";
+}
+
 class LostBodyProgram : public ProgramRunTest {};
 
 // Running into the first pool of Level 3: the body sinks to the level camera's bottom limit and
