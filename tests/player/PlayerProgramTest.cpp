@@ -1,5 +1,5 @@
-// The character and its weapons in the real program, and input scripts that must be refused before
-// they reach the game.
+// The character and its weapons in the real program: what --watch shows of them, and input scripts
+// that must be refused before they reach the game.
 #include <algorithm>
 #include <string>
 
@@ -10,6 +10,17 @@ namespace {
 using namespace programrun;
 
 class PlayerProgramTest : public ProgramRunTest {};
+
+TEST_F(PlayerProgramTest, WatchShowsTheHeldGunAndTheGrenadesLeft) {
+    // Play starts two seconds in; a grenade thrown at 2.5 s.
+    const std::vector<Json> rows =
+        run("--scene \"Level 1\" --frames 200 --watch PlayerGun.gunTypeID,PlayerGrenade.grenadeRemaining", key(150, "K"), "watch");
+    ASSERT_EQ(rows.size(), 200u);
+    const Json& before = rows[140]["watch"];
+    EXPECT_EQ(before["PlayerGun.gunTypeID"], "pistol");
+    EXPECT_EQ(before["PlayerGrenade.grenadeRemaining"], 6);
+    EXPECT_EQ(rows.back()["watch"]["PlayerGrenade.grenadeRemaining"], 5);
+}
 
 TEST_F(PlayerProgramTest, NonFiniteScriptValuesAreRefusedWithTheirLine) {
     const char* lines[] = {"pad:leftx nan", "pad:lefty -inf", "pointer nan 300 down", "pointer 10 infinity move"};
