@@ -188,7 +188,9 @@ void Player::FallDown() { input = {0, -1}; }
 void Player::Jump() {
     if (!isPlaying || forceStannding || !controller) return;
     if (controller->collisions.below) {
-        if (input.y == -1) {
+        // The jump control may be read before this frame's steering: Down pressed in the same
+        // frame as jump still drops through.
+        if (input.y == -1 || readSteering().y == -1) {
             controller->JumpDown();
             return;
         }
@@ -313,12 +315,17 @@ void Player::updateAnimationParameters() {
     if (levelPlaying()) anim->setInt("lookAngle", aim_angle);
 }
 
+rt::Vec2 Player::readSteering() const {
+    rt::Vec2 steering;
+    if (const ControllerInput* bridge = ControllerInput::Instance) steering = {bridge->Horizontak, bridge->Vertical};
+    if (const rt::Input* devices = world().system<rt::Input>())
+        steering += {devices->getAxis("Horizontal"), devices->getAxis("Vertical")};
+    return steering;
+}
+
 void Player::GetInput() {
     // Every frame, in any state: what the buttons wrote lasts only until here.
-    input = {};
-    if (ControllerInput* bridge = ControllerInput::Instance) input = {bridge->Horizontak, bridge->Vertical};
-    if (rt::Input* devices = world().system<rt::Input>())
-        input += {devices->getAxis("Horizontal"), devices->getAxis("Vertical")};
+    input = readSteering();
     if ((input.x < -kTurnThreshold && isFacingRight) || (input.x > kTurnThreshold && !isFacingRight)) Flip();
 }
 

@@ -134,6 +134,8 @@ public:
 
 private:
     void updateAnimationParameters();
+    /// The joystick's and the devices' axes summed, as they stand now.
+    rt::Vec2 readSteering() const;
     void GetInput();
     void updateAimAngle();
     void smoothHorizontalSpeed();
