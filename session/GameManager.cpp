@@ -104,6 +104,8 @@ void GameManager::StartGame() {
 }
 
 void GameManager::GameOver(bool forceGameOver) {
+    // A completed level stays completed: a fall after the flag is no death.
+    if (State == GameState::Finish) return;
     ISessionInput* input = world().findObjectOfType<ISessionInput>();
     if (input) input->setShooting(false);
     const bool repeatReport = State == GameState::Dead || State == GameState::Waiting;

@@ -170,6 +170,23 @@ TEST_F(Session, GameFinishWinsOverDeath) {
     EXPECT_EQ(session->State, GameState::Finish);
 }
 
+// The flag reached in mid-air over a pit: the fall out of view that follows is no death.
+TEST_F(Session, DeathReportsAfterTheFinishChangeNothing) {
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced" : "a fall");
+        GlobalValue::SavedCoins(500);
+        session->StartGame();
+        session->GameFinish(0);
+        menus->log.calls.clear();
+        session->GameOver(forced);
+        EXPECT_EQ(session->State, GameState::Finish);
+        EXPECT_TRUE(menus->log.calls.empty()) << "no continue offer, no game-over panel";
+        EXPECT_EQ(character->log.count("Kill") + character->log.count("IGameOver"), 0);
+        EXPECT_EQ(GlobalValue::Attempt(), 0);
+        session->State = GameState::Menu;
+    }
+}
+
 TEST_F(Session, UnlockLevelOnlyFromTheHighestLevel) {
     rt::LogCapture log;
     GlobalValue::LevelHighest(3);
