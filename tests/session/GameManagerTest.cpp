@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SessionDeath,
                                            Death{"Forced", 500, true, GameState::Dead, 0, 1, "GameOver", 6}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(Session, AFinalGameOverLeavesTheLivesANewSaveStartsWith) {
+    world.create("Defaults").add<DefaultValue>();
+    DefaultValue::WriteFirstRunDefaults();
+    const int newSaveLives = GlobalValue::SaveLives();
+    GlobalValue::SaveLives(newSaveLives + 4);
+    GlobalValue::SavedCoins(0);
+    session->StartGame();
+    session->GameOver(false);
+    ASSERT_EQ(session->State, GameState::Dead);
+    EXPECT_EQ(GlobalValue::SaveLives(), newSaveLives);
+}
+
 TEST_F(Session, TwoLethalEventsInOneFrameCountOneAttempt) {
     for (int coins : {100, 0}) {
         SCOPED_TRACE(coins);
