@@ -7,6 +7,7 @@
 
 #include "app/GameSetup.h"
 #include "menus/DevAdsService.h"
+#include "session/DeveloperShortcuts.h"
 #include "session/LevelManager.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Application.h"
@@ -63,6 +64,7 @@ bool Program::setUp(std::string& error) {
     rt::Log::openFile((rt::DataFolder::path() / "platformer.log").string());
     if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) return false;
     registerAllBehaviours();
+    DeveloperShortcuts::enabled = options_.dev;
     world_ = std::make_unique<rt::World>(options_.seed);
     if (!addSystems(error)) return false;
     if (!options_.trace.empty()) {
@@ -147,7 +149,7 @@ void Program::beforeFrame() {
         if (options_.screenshots[nextScreenshot_].frame == next) renderer_->requestScreenshot(options_.screenshots[nextScreenshot_].file);
         ++nextScreenshot_;
     }
-    if (input_->getKeyDown(kDebugPhysicsKey)) physics_->toggleDebugDraw();
+    if (options_.dev && input_->getKeyDown(kDebugPhysicsKey)) physics_->toggleDebugDraw();
 }
 
 void Program::endFrame() {

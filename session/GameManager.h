@@ -82,7 +82,6 @@ private:
     rt::Routine playWithoutMenus();
     void findCharacter();
     void showGUI();
-    void developerShortcuts();
 
     rt::EntityRef player_;
     rt::EntityRef menus_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/ProgramRun.h"
 
@@ -60,6 +61,23 @@ TEST_F(HeadlessRunTest, DevelopmentAdvertsFollowTheSetting) {
         ASSERT_EQ(rows.size(), 90u);
         EXPECT_EQ(rows.back()["scene"], "Level 1") << c.option;
         EXPECT_EQ(rows.back()["watch"]["DevAdsService.videoSucceeds"].dump(), c.watched) << c.option;
+    }
+}
+
+// Left Control + Shift + R in a level: a developer gets a fresh start on the main menu; a player's
+// game has no such key and plays on.
+TEST_F(HeadlessRunTest, DeveloperShortcutsWorkOnlyWithDev) {
+    const std::string script = folder.write("wipe.input", "150 Left Ctrl down\n150 Left Shift down\n151 G down\n152 G up\n"
+                                                          "160 R down\n162 R up\n163 Left Shift up\n163 Left Ctrl up\n").string();
+    struct Case { const char* option; bool coinsGiven; const char* sceneAfter; };
+    for (const Case c : {Case{"", false, "Level 1"}, Case{" --dev", true, "MainMenu"}}) {
+        const std::filesystem::path trace = dir / "dev.jsonl";
+        ASSERT_EQ(runProgram(std::string("--headless --quiet --scene \"Level 1\" --frames 200") + c.option + " --input " + script +
+                             " --save-dir " + (dir / "dev").string() + " --trace " + trace.string()).exitCode, 0);
+        const std::vector<Json> rows = readTrace(trace);
+        ASSERT_EQ(rows.size(), 200u);
+        EXPECT_EQ(rows[155]["coins"].get<int>() > rows[140]["coins"].get<int>(), c.coinsGiven) << c.option;
+        EXPECT_EQ(rows.back()["scene"], c.sceneAfter) << c.option;
     }
 }
 

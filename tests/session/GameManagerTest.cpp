@@ -10,6 +10,7 @@
 #include "runtime/render/Camera.h"
 #include "session/CharacterHolder.h"
 #include "session/DefaultValue.h"
+#include "session/DeveloperShortcuts.h"
 #include "session/GameFinishFlag.h"
 #include "session/ISessionFloatingText.h"
 #include "session/GameManager.h"
@@ -315,19 +316,40 @@ struct Shortcut {
     SDL_Scancode key;
 };
 
-class SessionShortcut : public Session, public ::testing::WithParamInterface<Shortcut> {};
+class SessionShortcut : public Session, public ::testing::WithParamInterface<Shortcut> {
+protected:
+    void TearDown() override {
+        DeveloperShortcuts::enabled = false;
+        Session::TearDown();
+    }
+    /// Left Control held, then the shortcut's key pressed.
+    void pressWithControl(rt::Input& keys) {
+        keys.inject(rt::InputEvent::key(SDL_SCANCODE_LCTRL, true));
+        world.step(frame);
+        keys.inject(rt::InputEvent::key(GetParam().key, true));
+        world.step(frame);
+        keys.inject(rt::InputEvent::key(GetParam().key, false));
+        keys.inject(rt::InputEvent::key(SDL_SCANCODE_LCTRL, false));
+        world.step(frame);
+    }
+};
 
-TEST_P(SessionShortcut, NeedsLeftControl) {
+TEST_P(SessionShortcut, WorksOnlyForDevelopersAndWorksOnlyForDevelopersAndNeedsLeftControl) {
     auto& keys = world.addSystem(std::make_unique<rt::Input>());
     const int coins = GlobalValue::SavedCoins(), lives = GlobalValue::SaveLives();
+    pressWithControl(keys);
+    EXPECT_EQ(GlobalValue::SavedCoins(), coins) << "a player's game has no shortcuts";
+    EXPECT_EQ(GlobalValue::SaveLives(), lives);
+    EXPECT_EQ(GlobalValue::LevelHighest(), 1);
+    EXPECT_EQ(character->log.count("GameFinish"), 0);
+
+    DeveloperShortcuts::enabled = true;
     keys.inject(rt::InputEvent::key(GetParam().key, true));
     world.step(frame);
     EXPECT_EQ(GlobalValue::SavedCoins(), coins);
     keys.inject(rt::InputEvent::key(GetParam().key, false));
-    keys.inject(rt::InputEvent::key(SDL_SCANCODE_LCTRL, true));
     world.step(frame);
-    keys.inject(rt::InputEvent::key(GetParam().key, true));
-    world.step(frame);
+    pressWithControl(keys);
     switch (GetParam().key) {
     case SDL_SCANCODE_G: EXPECT_EQ(GlobalValue::SavedCoins(), coins + 999999); break;
     case SDL_SCANCODE_L: EXPECT_EQ(GlobalValue::SaveLives(), lives + 999); break;
