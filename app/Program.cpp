@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "app/GameSetup.h"
 #include "menus/DevAdsService.h"
@@ -31,6 +32,7 @@ namespace app {
 namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kLevelScene = "Level 1";  // where a map given by file is played
+constexpr std::string_view kLevelScenePrefix = "Level ";
 constexpr const char* kDevAdsTemplate = "Menus/DevAds";
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr SDL_Scancode kDebugPhysicsKey = SDL_SCANCODE_F3;
@@ -60,7 +62,8 @@ bool Program::setUp(std::string& error) {
         rt::Application::setUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     }
     if (!options_.saveDir.empty()) rt::DataFolder::setOverride(options_.saveDir);
-    rt::PrefsStore::open(rt::DataFolder::path());
+    // A level or map played directly is a test: its progress stays in memory, off the player's.
+    if (!playsALevelDirectly()) rt::PrefsStore::open(rt::DataFolder::path());
     rt::Log::openFile((rt::DataFolder::path() / "platformer.log").string());
     if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) return false;
     registerAllBehaviours();
@@ -140,6 +143,10 @@ bool Program::playMap(std::string& error) {
     LevelManager::setMapFileOverride(options_.map);
     error = scenes_->loadSceneNow(*world_, kLevelScene);
     return error.empty();
+}
+
+bool Program::playsALevelDirectly() const {
+    return !options_.map.empty() || options_.scene.starts_with(kLevelScenePrefix);
 }
 
 void Program::beforeFrame() {

@@ -64,6 +64,22 @@ TEST_F(HeadlessRunTest, DevelopmentAdvertsFollowTheSetting) {
     }
 }
 
+// A level played directly starts from the test level's 99999 coins; none of that reaches the saved
+// progress that the main menu shows afterwards.
+TEST_F(HeadlessRunTest, ALevelPlayedDirectlyLeavesTheSavedProgressAlone) {
+    const std::string map = std::string(PLATFORMER_SOURCE_DIR) + "/assets/templates/LevelMap/Final Level/Level Map 1.tmj";
+    for (const std::string& start : {std::string("--scene \"Level 1\""), "--map \"" + map + "\""}) {
+        SCOPED_TRACE(start);
+        const std::string saves = " --save-dir " + (dir / "saves").string();
+        const std::filesystem::path level = dir / "level.jsonl", menu = dir / "menu.jsonl";
+        ASSERT_EQ(runProgram("--headless --quiet " + start + " --frames 2300 --input " + kLevelScript + saves + " --trace " +
+                             level.string()).exitCode, 0);
+        ASSERT_GT(readTrace(level).back()["coins"].get<int>(), 99999) << "the run picks up coins";
+        ASSERT_EQ(runProgram("--headless --quiet --scene MainMenu --frames 5" + saves + " --trace " + menu.string()).exitCode, 0);
+        EXPECT_EQ(readTrace(menu).back()["coins"], 100) << "a new player's purse";
+    }
+}
+
 // Left Control + Shift + R in a level: a developer gets a fresh start on the main menu; a player's
 // game has no such key and plays on.
 TEST_F(HeadlessRunTest, DeveloperShortcutsWorkOnlyWithDev) {
