@@ -84,20 +84,27 @@ void MenuManager::TurnMusic() {
     setSwitchImages();
 }
 
+// Only play can be paused: the continue offer and the end panels keep their own time.
 void MenuManager::Pause() {
+    const bool playing = GameManager::Instance && GameManager::Instance->State == GameState::Playing;
+    if (!paused_ && !playing) return;
     SoundManager::Click();
-    rt::Time& clock = world().time();
-    const bool running = clock.timeScale != 0;
-    showBanner(running);
-    setActive(GamePause, running);
-    if (running) setActive(GUI, false);
+    paused_ = !paused_;
+    showBanner(paused_);
+    setActive(GamePause, paused_);
+    if (paused_) setActive(GUI, false);
     else TurnGUI(true);
-    clock.timeScale = running ? 0.0f : 1.0f;
-    if (SoundManager::Instance) SoundManager::Instance->PauseMusic(running);
+    world().time().timeScale = paused_ ? 0.0f : 1.0f;
+    if (SoundManager::Instance) SoundManager::Instance->PauseMusic(paused_);
     if (auto* input = world().findObjectOfType<ISessionInput>()) input->StopMove();
 }
 
 void MenuManager::NextLevel() {
+    // A level opened directly is a test level: nothing follows it.
+    if (GlobalValue::levelPlaying < 0) {
+        HomeScene();
+        return;
+    }
     if (GameManager::Instance) GameManager::Instance->UnlockLevel();
     GlobalValue::levelPlaying += 1;
     const int next = GlobalValue::levelPlaying;
@@ -113,6 +120,7 @@ void MenuManager::HomeScene() { leaveLevel(mainMenuScene); }
 
 // Every way out restores time first, so the next scene starts running.
 void MenuManager::leaveLevel(std::string scene) {
+    timeScaleBeforeLeaving_ = world().time().timeScale;
     world().time().timeScale = 1;
     SoundManager::Click();
     setActive(Loading, true);
@@ -130,6 +138,11 @@ rt::Routine MenuManager::loadRoutine(std::string scene) {
         rt::Entity* label = progressText.get();
         if (auto* text = label ? label->get<rt::Text>() : nullptr) text->text = progressLabel(progress);
         co_await rt::nextFrame();
+    }
+    // The scene manager has logged why; the panel the player came from works again.
+    if (!loading_->error.empty()) {
+        setActive(Loading, false);
+        world().time().timeScale = timeScaleBeforeLeaving_;
     }
 }
 
@@ -172,8 +185,12 @@ rt::Routine MenuManager::gameFinishRoutine() {
     co_await rt::seconds(interstitialGapSeconds);
     showBanner(true);
     setActive(GameFinish, true);
-    SoundManager::MusicVolume(1);
-    if (SoundManager::Instance) SoundManager::PlayMusic(SoundManager::Instance->musicFinishPanel, false);
+    // The finish music is heard only when the music switch is on.
+    SoundManager::MusicVolume(GlobalValue::isMusic ? 1.0f : 0.0f);
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->PauseMusic(false);
+        SoundManager::PlayMusic(sound->musicFinishPanel, false);
+    }
 }
 
 void MenuManager::ForceFinishLevel() {

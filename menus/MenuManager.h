@@ -27,9 +27,10 @@ public:
 
     void TurnSound();
     void TurnMusic();
-    /// Pauses (time scale 0) or resumes (time scale 1).
+    /// Pauses play (time scale 0) or resumes it (time scale 1); does nothing unless the session is
+    /// playing or paused.
     void Pause();
-    /// Unlocks the next level and loads it, or the main menu after the last level.
+    /// Unlocks the next level and loads it, or the main menu after the last level or a test level.
     void NextLevel();
     /// Loads the active scene again.
     void RestartGame() override;
@@ -47,7 +48,7 @@ public:
     /// Completes the level at once.
     void ForceFinishLevel();
 
-    /// The scene being loaded after leaving the level, or null.
+    /// The scene being loaded after leaving the level (or that failed to load), or null.
     const rt::SceneLoad* loading() const { return loading_.get(); }
     /// The loading text for a load progress (0..0.9 reads as 0..100 %).
     static std::string progressLabel(float loadProgress);
@@ -67,4 +68,6 @@ private:
     void setSwitchImages() const;
 
     std::shared_ptr<const rt::SceneLoad> loading_;
+    bool paused_ = false;
+    float timeScaleBeforeLeaving_ = 1;  // given back when the scene to go to cannot load
 };

@@ -53,8 +53,9 @@ int GlobalValue::SaveLives() { return store().getInt("SaveLives", defaultLives);
 
 void GlobalValue::SaveLives(int lives) { store().setInt("SaveLives", std::max(lives, 0)); }
 
+// A final game over gives back what a new save starts with, never more.
 void GlobalValue::ResetLives() {
-    SaveLives(defaultLives);
+    SaveLives(DefaultValue::Instance ? DefaultValue::Instance->defaultLives : defaultLives);
     currentGunTypeID = {};
 }
 
