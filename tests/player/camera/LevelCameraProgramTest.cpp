@@ -46,7 +46,7 @@ TEST_P(LevelCameraProgram, NeverStepsBackWhileRunningAndRestsWhileStanding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelCameraProgram, ::testing::Values("Level 1", "Level 2", "Level 3"),
-                         [](const auto& info) { return std::string("Level") + info.param[6]; });
+                         [](const auto& row) { return std::string("Level") + row.param[6]; });
 
 struct FramingCase {
     const char* scene;
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelFraming,
                          ::testing::Values(FramingCase{"Level 1", "level-data/level1-finish.input", true},
                                            FramingCase{"Level 2", kRunThenStand, false},
                                            FramingCase{"Level 3", "level-data/mainmenu/level3-finish.input", true}),
-                         [](const auto& info) { return std::string("Level") + info.param.scene[6]; });
+                         [](const auto& row) { return std::string("Level") + row.param.scene[6]; });
 
 class Level1ToTheFlagProgram : public ProgramRunTest {};
 
