@@ -43,8 +43,12 @@ rt::Routine CameraLookPoint::show(rt::EntityRef character, rt::EntityRef cameraE
     const auto player = [character] { return character ? character->get<Player>() : nullptr; };
     // Frozen in the air, the character would hang there for the whole show: it lands first. Lost
     // on the way, it may come back for the show after a respawn.
-    while (player() && !player()->isGrounded() && !player()->isDead) co_await rt::nextFrame();
-    if (!player() || player()->isDead || !follow()) {
+    const auto inTheAir = [&player] {
+        const Player* p = player();
+        return p && !p->isDead && !p->isGrounded();
+    };
+    while (inTheAir()) co_await rt::nextFrame();
+    if (const Player* landed = player(); !landed || landed->isDead || !follow()) {
         isWorked = false;
         co_return;
     }

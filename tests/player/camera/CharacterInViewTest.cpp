@@ -51,7 +51,7 @@ TEST_P(ViewLimits, StopTheCharacterWhereItTouchesThemAndLetItTurnBack) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ViewLimits,
                          ::testing::Values(LimitsCase{"the level's limits", false}, LimitsCase{"an arena's limits", true}),
-                         [](const auto& info) { return info.param.movedInPlay ? "Arena" : "Level"; });
+                         [](const auto& row) { return row.param.movedInPlay ? "Arena" : "Level"; });
 
 // The floor ends under the character's feet: it falls, is lost at the bottom limit, and its
 // body stops there instead of falling on for ever.

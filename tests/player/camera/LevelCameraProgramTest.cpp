@@ -46,7 +46,52 @@ TEST_P(LevelCameraProgram, NeverStepsBackWhileRunningAndRestsWhileStanding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelCameraProgram, ::testing::Values("Level 1", "Level 2", "Level 3"),
-                         [](const auto& info) { return std::string("Level") + info.param[6]; });
+                         [](const auto& row) { return std::string("Level") + row.param[6]; });
+
+struct FramingCase {
+    const char* scene;
+    const char* script;  // under tests/, or inline lines
+    bool scriptIsFile;
+};
+
+class LevelFraming : public ProgramRunTest, public ::testing::WithParamInterface<FramingCase> {};
+
+// At the start the character stands in the lower third, its feet clear of the on-screen joystick
+// (218 px of the 720 high screen). Along the route its whole body stays in the view, which never
+// follows it up or down, and the view never shows below the map's bottom edge (y 0).
+TEST_P(LevelFraming, TheCharacterStandsInTheLowerThirdAndStaysInTheViewAlongTheRoute) {
+    constexpr double kJoystickTop = 218.0 / 720.0;
+    constexpr double kHeroHeight = 1.4;
+    const FramingCase& c = GetParam();
+    const std::string script =
+        c.scriptIsFile ? readFile(std::string(PLATFORMER_SOURCE_DIR) + "/tests/" + c.script) : std::string(c.script);
+    const std::vector<Json> rows = run(std::string("--scene \"") + c.scene + "\" --frames 2300", script, "route");
+    const Json* first = firstRow(rows, c.scene, "Playing");
+    ASSERT_NE(first, nullptr);
+    const auto feetInView = [](const Json& r) {
+        const double size = r["camera"]["size"];
+        return (r["player"]["y"].get<double>() - (r["camera"]["y"].get<double>() - size)) / (2 * size);
+    };
+    EXPECT_GT(feetInView(*first), kJoystickTop);
+    EXPECT_LT(feetInView(*first), 1.0 / 3.0);
+
+    int outside = 0;
+    std::string firstOutside;
+    for (const Json& r : rows) {
+        if (r["state"] != "Playing") continue;
+        const double size = r["camera"]["size"], feet = r["player"]["y"];
+        const double bottom = r["camera"]["y"].get<double>() - size, top = bottom + 2 * size;
+        if (bottom >= 0 && feet >= bottom && feet + kHeroHeight <= top) continue;
+        if (outside++ == 0) firstOutside = "frame " + r["frame"].dump() + ", feet at " + r["player"]["y"].dump();
+    }
+    EXPECT_EQ(outside, 0) << "out of the view or below the map, first at " << firstOutside;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelFraming,
+                         ::testing::Values(FramingCase{"Level 1", "level-data/level1-finish.input", true},
+                                           FramingCase{"Level 2", kRunThenStand, false},
+                                           FramingCase{"Level 3", "level-data/mainmenu/level3-finish.input", true}),
+                         [](const auto& row) { return std::string("Level") + row.param.scene[6]; });
 
 class Level1ToTheFlagProgram : public ProgramRunTest {};
 
