@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "player/weapons/GunManager.h"
 #include "runtime/anim/Animator.h"
@@ -10,11 +13,13 @@
 #include "runtime/render/RenderRegistration.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "tests/player/TestLevel.h"
+#include "world/SpawnSystemHelper.h"
 #include "world/WorldRegistration.h"
 
 namespace {
 
-/// The shipped character holding the default gun, standing on a wide floor, steered by the keys.
+/// The shipped character holding the default gun, standing on a wide floor, steered by the keys,
+/// with the effect pool of the shipped first level.
 class PlayerPoseTest : public ::testing::Test {
 protected:
     PlayerPoseTest() {
@@ -24,6 +29,7 @@ protected:
         GunManager::Instance = nullptr;
         level.box({0, -0.5f}, {200, 1});
         input = &level.bridge();
+        placeLevelPool();
         make("Weapons/GunManager", {0, -5});
         rt::Entity& root = make("Player/Player", {0, 0});
         hero = root.get<Player>();
@@ -42,6 +48,17 @@ protected:
         return *made.root;
     }
 
+    void placeLevelPool() {
+        std::ifstream in(std::string(PLATFORMER_ASSETS_DIR) + "/scenes/Level 1.json");
+        const rt::Json scene = rt::Json::parse(in);
+        for (const rt::Json& e : scene.at("entities")) {
+            if (e.value("name", "") != "Pool") continue;
+            pool_ = rt::Template::fromJson("Pool", e);
+            ASSERT_TRUE(rt::instantiate(level.world, *pool_));
+        }
+        ASSERT_NE(pool_, nullptr) << "the level has an effect pool";
+    }
+
     /// Taps a key: down for one frame, then up for one.
     void tap(SDL_Scancode key) {
         level.key(key, true);
@@ -57,6 +74,9 @@ protected:
     Player* hero = nullptr;
     rt::Animator* animator = nullptr;
     const rt::SpriteRenderer* body = nullptr;
+
+private:
+    std::shared_ptr<const rt::Template> pool_;
 };
 
 TEST_F(PlayerPoseTest, StandingShotPlaysThePoseThenStandsAgain) {
@@ -104,6 +124,43 @@ TEST_F(PlayerPoseTest, ThrowShowsStandingAndRunningThenReturns) {
         level.step(30);  // the pose is 0.33 s
         EXPECT_TRUE(animator->isInState(c.after));
     }
+}
+
+// Each take-off (from the ground and in the air) and each landing puffs dust at the feet, from the
+// level's pool: the ring is reused, and a reused puff plays from its first frame again.
+TEST_F(PlayerPoseTest, JumpsAndLandingsPuffDustAtTheFeetFromThePool) {
+    const auto puffs = [&](const char* name) {
+        std::vector<rt::Entity*> shown;
+        level.world.forEachEntity([&](rt::Entity& e) {
+            if (e.name() == name && e.activeSelf()) shown.push_back(&e);
+        });
+        return shown;
+    };
+    size_t entities = 0;
+    level.world.forEachEntity([&](rt::Entity&) { ++entities; });
+    for (int jump = 0; jump < 6; ++jump) {
+        SCOPED_TRACE(jump);
+        level.step(40);  // the last puffs are gone
+        ASSERT_TRUE(puffs("JumpDust").empty() && puffs("LandingDust").empty());
+        const rt::Vec2 feet = hero->entity().position().xy();
+        tap(SDL_SCANCODE_SPACE);
+        const std::vector<rt::Entity*> takeOff = puffs("JumpDust");
+        ASSERT_EQ(takeOff.size(), 1u);
+        EXPECT_EQ(takeOff[0]->position().xy(), feet);
+        EXPECT_EQ(takeOff[0]->get<rt::SpriteRenderer>()->sprite.ref(), "effects/jump_dust_0") << "plays from the start";
+        level.step(10);
+        tap(SDL_SCANCODE_SPACE);  // the air jump
+        EXPECT_EQ(puffs("JumpDust").size(), 2u);
+        for (int frame = 0; frame < 120 && !hero->isGrounded(); ++frame) level.step();
+        ASSERT_TRUE(hero->isGrounded());
+        level.step();  // the frame after the touch-down notices it
+        const std::vector<rt::Entity*> landing = puffs("LandingDust");
+        ASSERT_EQ(landing.size(), 1u);
+        EXPECT_NEAR(landing[0]->position().y, 0, 0.05f) << "on the floor";
+    }
+    size_t after = 0;
+    level.world.forEachEntity([&](rt::Entity&) { ++after; });
+    EXPECT_EQ(after, entities) << "every puff came from the pool";
 }
 
 }  // namespace
