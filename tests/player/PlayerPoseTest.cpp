@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "player/weapons/GunManager.h"
+#include "player/weapons/GunTypeID.h"
+#include "player/weapons/SimpleProjectile.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/audio/AudioRegistration.h"
 #include "runtime/data/Instantiate.h"
@@ -161,6 +163,41 @@ TEST_F(PlayerPoseTest, JumpsAndLandingsPuffDustAtTheFeetFromThePool) {
     size_t after = 0;
     level.world.forEachEntity([&](rt::Entity&) { ++after; });
     EXPECT_EQ(after, entities) << "every puff came from the pool";
+}
+
+// Up aims straight up: the hero holds the gun up (each gun through its own clips) and the shot
+// leaves from the raised muzzle, above the head, upwards.
+TEST_F(PlayerPoseTest, AimingUpHoldsTheGunUpAndShootsFromItUpwards) {
+    struct Case {
+        const char* gunID;
+        const char* aimClip;
+        const char* shootClip;
+    };
+    const Case cases[] = {{"pistol", "hero/aim_up", "hero/shoot_up"},
+                          {"rifle", "hero/aim_up_rifle", "hero/shoot_up_rifle"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gunID);
+        for (const rt::EntityRef& ref : GunManager::Instance->listGun)
+            if (GunTypeID* g = GunManager::gunOf(ref); g && g->gunID == c.gunID) GunManager::Instance->NextGun(*g);
+        level.step(40);  // past the pause after a gun change
+        level.key(SDL_SCANCODE_UP, true);
+        level.step(3);
+        EXPECT_TRUE(animator->isInState("AimUp"));
+        EXPECT_TRUE(showing(c.aimClip)) << body->sprite.ref();
+        tap(SDL_SCANCODE_J);
+        EXPECT_TRUE(animator->isInState("ShootUp"));
+        EXPECT_TRUE(showing(c.shootClip)) << body->sprite.ref();
+        std::vector<SimpleProjectile*> bullets;
+        level.world.findObjectsOfType(bullets);
+        ASSERT_EQ(bullets.size(), 1u);
+        const rt::Vec3 at = bullets[0]->entity().position();
+        EXPECT_GT(at.y, 1.2f) << "leaves above the head";
+        EXPECT_NEAR(at.x, hero->entity().position().x + 0.22f, 0.05f) << "from the raised muzzle";
+        EXPECT_EQ(bullets[0]->Direction, (rt::Vec2{0, 1}));
+        level.key(SDL_SCANCODE_UP, false);
+        level.step(60);
+        EXPECT_TRUE(animator->isInState("Idle"));
+    }
 }
 
 }  // namespace
