@@ -43,7 +43,7 @@ REQUIRED_FRAMES = {"items": ["ammo_box", "key"],
                    "backgrounds": ["sky", "far_hills", "near_hills"]}
 REQUIRED_SOUNDS = ["jump", "land", "coin", "hurt", "shoot", "click", "purchase", "upgrade",
                    "not_enough_coins", "swap_gun", "explosion", "reload", "empty_gun", "throw",
-                   "checkpoint", "death", "enemy_hit"]
+                   "checkpoint", "death", "enemy_hit", "slash", "slash_back"]
 LOOPS = ["world1", "menu", "world2", "world3", "boss"]
 STINGS = ["finish", "gameover"]
 AUDIO_BUDGET = 15 * 1024 * 1024

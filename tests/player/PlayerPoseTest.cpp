@@ -7,7 +7,10 @@
 
 #include "player/weapons/GunManager.h"
 #include "player/weapons/GunTypeID.h"
+#include "player/weapons/MeleeAttack.h"
 #include "player/weapons/SimpleProjectile.h"
+#include "session/GlobalValue.h"
+#include "session/ICanTakeDamage.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/audio/AudioRegistration.h"
 #include "runtime/data/Instantiate.h"
@@ -19,6 +22,17 @@
 #include "world/WorldRegistration.h"
 
 namespace {
+
+/// Something on the enemies' layer that counts the blows it takes.
+class Target final : public rt::Behaviour, public ICanTakeDamage {
+public:
+    int hits = 0;
+    int total = 0;
+    void TakeDamage(int damage, rt::Vec2, rt::Entity*, rt::Vec3) override {
+        ++hits;
+        total += damage;
+    }
+};
 
 /// The shipped character holding the default gun, standing on a wide floor, steered by the keys,
 /// with the effect pool of the shipped first level.
@@ -59,6 +73,14 @@ protected:
             ASSERT_TRUE(rt::instantiate(level.world, *pool_));
         }
         ASSERT_NE(pool_, nullptr) << "the level has an effect pool";
+    }
+
+    Target& target(rt::Vec2 centre) {
+        rt::Entity& e = level.world.create("Target");
+        e.setLayer(rt::Layers::index("Enemies"));
+        e.setPosition(centre);
+        TestLevel::addBox(e, {0.4f, 1.2f});
+        return e.add<Target>();
     }
 
     /// Taps a key: down for one frame, then up for one.
@@ -163,6 +185,60 @@ TEST_F(PlayerPoseTest, JumpsAndLandingsPuffDustAtTheFeetFromThePool) {
     size_t after = 0;
     level.world.forEachEntity([&](rt::Entity&) { ++after; });
     EXPECT_EQ(after, entities) << "every puff came from the pool";
+}
+
+// The sword: each press swings once, a press during the chop adds the cut back up; what stands in
+// front takes the blow of each cut, what stands behind is safe; then the character stands again.
+TEST_F(PlayerPoseTest, SwordCutsHitWhatIsInFrontAndChainIntoACombo) {
+    Target& front = target({0.9f, 0.7f});
+    Target& behind = target({-0.9f, 0.7f});
+    tap(SDL_SCANCODE_H);
+    EXPECT_TRUE(animator->isInState("Slash"));
+    EXPECT_TRUE(showing("hero/slash")) << body->sprite.ref();
+    level.step(30);
+    EXPECT_EQ(front.hits, 1);
+    EXPECT_EQ(front.total, 30);
+    EXPECT_TRUE(animator->isInState("Idle"));
+
+    tap(SDL_SCANCODE_H);
+    tap(SDL_SCANCODE_H);  // during the chop
+    bool cutBack = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        level.step();
+        cutBack = cutBack || animator->isInState("SlashBack");
+    }
+    EXPECT_TRUE(cutBack);
+    EXPECT_EQ(front.hits, 3);
+    EXPECT_EQ(behind.hits, 0);
+    EXPECT_TRUE(animator->isInState("Idle"));
+    EXPECT_EQ(hero->entity().get<MeleeAttack>()->currentCombo, 0) << "the combo ended with the second cut";
+}
+
+// The sword and the powered darts have a key and a pad button each, through the scene's bridge.
+TEST_F(PlayerPoseTest, SwordAndPoweredDartControlsOnKeysAndPad) {
+    struct Case {
+        const char* what;
+        bool pad;
+        int code;
+        bool powerDart;
+    };
+    const Case cases[] = {{"H", false, SDL_SCANCODE_H, false},
+                          {"pad right shoulder", true, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false},
+                          {"O", false, SDL_SCANCODE_O, true},
+                          {"pad left shoulder", true, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true}};
+    const MeleeAttack* sword = hero->entity().get<MeleeAttack>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        level.step(60);  // the last swing or throw is over
+        GlobalValue::powerBullet(1);
+        if (c.pad) level.pad(static_cast<SDL_GameControllerButton>(c.code), true);
+        else level.key(static_cast<SDL_Scancode>(c.code), true);
+        level.step();
+        EXPECT_EQ(sword->currentCombo, c.powerDart ? 0 : 1);
+        EXPECT_EQ(GlobalValue::powerBullet(), c.powerDart ? 0 : 1);
+        if (c.pad) level.pad(static_cast<SDL_GameControllerButton>(c.code), false);
+        else level.key(static_cast<SDL_Scancode>(c.code), false);
+    }
 }
 
 // Up aims straight up: the hero holds the gun up (each gun through its own clips) and the shot
