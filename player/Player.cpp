@@ -195,6 +195,7 @@ void Player::Jump() {
             return;
         }
         velocity.y = maxJumpVelocity;
+        spawnEffect(JumpEffect);
         SoundManager::PlaySfx(jumpSound, jumpSoundVolume);
         numberOfJumpLeft = numberOfJumpMax;
         return;
@@ -203,7 +204,12 @@ void Player::Jump() {
     if (numberOfJumpLeft <= 0) return;
     AnimSetTrigger("doubleJump");
     velocity.y = minJumpVelocity;  // an air jump always has the short height
+    spawnEffect(JumpEffect);
     SoundManager::PlaySfx(jumpSound, jumpSoundVolume);
+}
+
+void Player::spawnEffect(const rt::TemplateRef& effect) {
+    if (effect && SpawnSystemHelper::instance) SpawnSystemHelper::instance->GetNextObject(effect, entity().position().xy());
 }
 
 void Player::JumpOff() {
@@ -356,6 +362,7 @@ void Player::land() {
     if (isPlayedLandSound) return;
     isPlayedLandSound = true;
     SoundManager::PlaySfx(landSound, landSoundVolume);
+    spawnEffect(landingFX);
 }
 
 void Player::CheckBlock() {

@@ -140,6 +140,8 @@ private:
     void updateAimAngle();
     void smoothHorizontalSpeed();
     void land();
+    /// A pooled effect at the character's feet (the entity's origin); nothing when unset.
+    void spawnEffect(const rt::TemplateRef& effect);
     /// Head bump: tells blocks and chests just above that they were hit from below.
     void CheckBlock();
     /// Tells what the character stands on that it stands on it.

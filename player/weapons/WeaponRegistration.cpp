@@ -160,6 +160,7 @@ void registerGuns(rt::TypeRegistry& r) {
         .operation("BackToDefaultGun", &GunManager::BackToDefaultGun);
     r.add<PlayerGun>("PlayerGun")
         .field("firePoint", &PlayerGun::firePoint)
+        .field("firePointUp", &PlayerGun::firePointUp)
         // Run-time state, readable by --watch.
         .field("gunTypeID", &PlayerGun::gunTypeID)
         .field("GunState", &PlayerGun::GunState)

@@ -22,6 +22,23 @@ TEST_F(PlayerProgramTest, WatchShowsTheHeldGunAndTheGrenadesLeft) {
     EXPECT_EQ(rows.back()["watch"]["PlayerGrenade.grenadeRemaining"], 5);
 }
 
+// The shipped level's sword: the key, the pad's right shoulder and the on-screen sword button (bottom
+// right, left of the shoot button) each start a swing, which ends its combo by itself.
+TEST_F(PlayerProgramTest, TheSwordAnswersItsKeyPadButtonAndOnScreenButton) {
+    const std::string script = key(150, "H") + key(200, "pad:rightshoulder") + click(250, {830, 620});
+    const std::vector<Json> rows = run("--scene \"Level 1\" --frames 300 --watch MeleeAttack.currentCombo", script, "sword");
+    ASSERT_EQ(rows.size(), 300u);
+    const auto combo = [&](int frame) { return rows[static_cast<size_t>(frame - 1)]["watch"]["MeleeAttack.currentCombo"]; };
+    for (const int pressed : {150, 200, 250}) {
+        SCOPED_TRACE(pressed);
+        EXPECT_EQ(combo(pressed - 1), 0);
+        bool swung = false;
+        for (int frame = pressed; frame < pressed + 4; ++frame) swung = swung || combo(frame) == 1;
+        EXPECT_TRUE(swung);
+        EXPECT_EQ(combo(pressed + 45), 0) << "the swing ended its combo";
+    }
+}
+
 TEST_F(PlayerProgramTest, NonFiniteScriptValuesAreRefusedWithTheirLine) {
     const char* lines[] = {"pad:leftx nan", "pad:lefty -inf", "pointer nan 300 down", "pointer 10 infinity move"};
     for (const char* line : lines) {

@@ -99,6 +99,8 @@ TEST(PlayerTemplate, TheLevelControlsBindTheDefaultKeysAndTheMenusButtons) {
     EXPECT_EQ(keys->keyThrow, SDL_SCANCODE_K);
     EXPECT_EQ(keys->keyPause, SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(keys->keyDart, SDL_SCANCODE_L);
+    EXPECT_EQ(keys->keyPowerDart, SDL_SCANCODE_O);
+    EXPECT_EQ(keys->keyMelee, SDL_SCANCODE_H);
     ASSERT_EQ(ControllerInput::Instance, made.root->get<ControllerInput>());
     EXPECT_EQ(ControllerInput::Instance->btnJump.get(), &jump);
     EXPECT_EQ(ControllerInput::Instance->btnRange.get(), &shoot);
