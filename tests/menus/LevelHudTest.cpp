@@ -128,40 +128,61 @@ TEST_F(LevelHud, OnScreenControlsShowOnlyWhileTouchIsInUse) {
     EXPECT_FALSE(drawn("Controller")) << "the mouse is no finger";
 }
 
-// The pause panel's buttons close up over a hidden one: the room below the last shown button is
-// the same whether the video button shows or not.
-TEST_F(LevelHud, HiddenPauseButtonsTakeNoRoom) {
-    GlobalValue::levelPlaying = 1;  // a next level exists
-    struct Case {
-        const char* name;
-        bool ads;
-        const char* last;
-    };
-    float roomBelow[2] = {};
-    int i = 0;
-    for (const Case c : {Case{"with a video to skip the level", true, "GamePause/Window/SkipLevel"},
-                         Case{"without one", false, "GamePause/Window/Home"}}) {
-        SCOPED_TRACE(c.name);
-        rt::Entity* ads = nullptr;
-        if (c.ads) {
-            std::string error;
-            const rt::Template* t = rt::Template::find("Menus/DevAds", &error);
-            ASSERT_NE(t, nullptr) << error;
-            ads = rt::instantiateOrLog(world, *t);
+// A panel's buttons close up over a hidden video button: the room under the last shown button is
+// the same whether the video is offered or not.
+struct VideoPanel {
+    const char* name;
+    const char* window;
+    const char* video;      // the button shown only with an advertising service
+    const char* lastOther;  // the last button without it
+};
+
+class LevelHudVideoPanel : public LevelHud, public ::testing::WithParamInterface<VideoPanel> {
+protected:
+    void open() {
+        if (GetParam().name == std::string("Pause")) {
+            press("Escape");
+        } else {
+            GlobalValue::SaveLives(0);
+            GameManager::Instance->GameOver(false);
+            seconds(1.1f);
         }
-        press("Escape");
-        ASSERT_TRUE(drawn("GamePause"));
-        EXPECT_TRUE(drawn("GamePause/Window/SkipLevel") == c.ads);
+    }
+    float roomUnder(const char* button) const {
         rt::UiLayout layout;
         layout.build(world, {1280, 720});
-        const auto* last = part(c.last).get<rt::RectTransform>();
-        const auto* sound = part("GamePause/Window/Sound").get<rt::RectTransform>();
-        roomBelow[i++] = sound->screenTopLeft().y - (last->screenTopLeft().y + last->screenSize().y);
+        const auto* last = part(button).get<rt::RectTransform>();
+        const auto* window = part(GetParam().window).get<rt::RectTransform>();
+        return window->screenTopLeft().y + window->screenSize().y - (last->screenTopLeft().y + last->screenSize().y);
+    }
+};
+
+TEST_P(LevelHudVideoPanel, HiddenButtonsTakeNoRoom) {
+    GlobalValue::levelPlaying = 1;  // a next level exists to skip to
+    std::string error;
+    const rt::Template* service = rt::Template::find("Menus/DevAds", &error);
+    ASSERT_NE(service, nullptr) << error;
+    rt::Entity* ads = rt::instantiateOrLog(world, *service);
+    open();
+    ASSERT_TRUE(drawn(GetParam().video));
+    const float withVideo = roomUnder(GetParam().video);
+    world.destroy(*ads);
+    world.step(frame);
+    if (GetParam().name == std::string("Pause")) {
         press("Escape");
-        if (ads) world.destroy(*ads);
+        open();
+    } else {
+        part("SaveMe").setActive(false);
+        part("SaveMe").setActive(true);  // shown again, now without a service
         world.step(frame);
     }
-    EXPECT_FLOAT_EQ(roomBelow[1], roomBelow[0]);
+    ASSERT_FALSE(drawn(GetParam().video));
+    EXPECT_FLOAT_EQ(roomUnder(GetParam().lastOther), withVideo);
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, LevelHudVideoPanel,
+                         ::testing::Values(VideoPanel{"Pause", "GamePause/Window", "GamePause/Window/SkipLevel", "GamePause/Window/Home"},
+                                           VideoPanel{"ContinueOffer", "SaveMe/Window", "SaveMe/Window/WatchVideo", "SaveMe/Window/PayCoins"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
