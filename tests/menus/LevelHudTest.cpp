@@ -1,4 +1,4 @@
-// The shipped level scene's HUD and on-screen controls, played in the program's own systems.
+// The shipped level scene played in the program's own systems: its HUD, on-screen controls and panels.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -126,6 +126,16 @@ TEST_F(LevelHud, OnScreenControlsShowOnlyWhileTouchIsInUse) {
     input->inject(rt::InputEvent::touch({0, rt::PointerPhase::Down, {640, 300}}));
     world.step(frame);
     EXPECT_FALSE(drawn("Controller")) << "the mouse is no finger";
+}
+
+// The flag reached in mid-air over a pit: the fall out of view afterwards is no death.
+TEST_F(LevelHud, AFallAfterTheFinishLeavesTheLevelComplete) {
+    GameManager::Instance->GameFinish(0);
+    hero->entity().setPosition(rt::Vec2{hero->entity().position().x, -40});
+    seconds(2.5f);
+    EXPECT_EQ(GameManager::Instance->State, GameState::Finish);
+    EXPECT_FALSE(drawn("SaveMe"));
+    EXPECT_TRUE(drawn("GameFinish"));
 }
 
 // A panel's buttons close up over a hidden video button: the room under the last shown button is
