@@ -8,6 +8,7 @@
 #include "session/ISessionMenus.h"
 
 namespace rt {
+class Input;
 struct SceneLoad;
 }
 
@@ -35,6 +36,8 @@ public:
     /// Loads the active scene again.
     void RestartGame() override;
     void HomeScene();
+    /// Lets the on-screen controls show (true) or hides them. They show only while touch is in use:
+    /// on a touch device, or from a touch until the next key or pad press.
     void TurnController(bool turnOn);
     /// Shows the HUD unless the level hides it.
     void TurnGUI(bool turnOn);
@@ -55,6 +58,7 @@ public:
 
     void awake() override;
     void start() override;
+    void update() override;
     void onDestroy() override;
 
 private:
@@ -66,8 +70,12 @@ private:
     void leaveLevel(std::string scene);
     void showBanner(bool show) const;
     void setSwitchImages() const;
+    void showController() const;
+    static bool keyOrPadPressed(const rt::Input& in);
 
     std::shared_ptr<const rt::SceneLoad> loading_;
     bool paused_ = false;
+    bool controllerWanted_ = true;  // TurnController's choice
+    bool touchInUse_ = false;
     float timeScaleBeforeLeaving_ = 1;  // given back when the scene to go to cannot load
 };
