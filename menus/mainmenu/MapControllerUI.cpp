@@ -36,7 +36,12 @@ void styleDot(const rt::EntityRef& dot, rt::Color color, rt::Vec2 size) {
 void MapControllerUI::onEnable() {
     SoundManager::PlayMusic(music, true);
     rt::Log::warning("ON ENALBE");
-    SetCurrentWorld(std::clamp(GlobalValue::LevelHighest() / std::max(levelPerBlock, 1) + 1, 0, howManyBlocks));
+    SetCurrentWorld(pageOf(GlobalValue::LevelHighest()));
+}
+
+// Level n sits on page (n - 1) / levelPerBlock + 1: the tenth level is the first page's last.
+int MapControllerUI::pageOf(int level) const {
+    return std::clamp((level - 1) / std::max(levelPerBlock, 1) + 1, 1, std::max(howManyBlocks, 1));
 }
 
 void MapControllerUI::start() { refreshDots(); }

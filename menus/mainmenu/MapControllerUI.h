@@ -35,6 +35,7 @@ public:
 
 private:
     rt::Routine turnPage(int pages);
+    int pageOf(int level) const;
     float lastPageX() const;
     float clampX(float x) const;
     void moveBlock() const;

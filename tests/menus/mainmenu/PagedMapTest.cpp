@@ -78,7 +78,7 @@ TEST_F(PagedMap, OpensOnThePageOfTheHighestLevel) {
     struct Case {
         int levelHighest, page;
     };
-    for (const Case c : {Case{1, 0}, Case{5, 0}, Case{15, 1}, Case{25, 2}, Case{1025, 2}}) {
+    for (const Case c : {Case{1, 0}, Case{5, 0}, Case{10, 0}, Case{11, 1}, Case{15, 1}, Case{20, 1}, Case{25, 2}, Case{30, 2}, Case{1025, 2}}) {
         SCOPED_TRACE("LevelHighest " + std::to_string(c.levelHighest));
         rt::LogCapture log;
         open(c.levelHighest);
