@@ -15,7 +15,7 @@ struct PointerEvent;
 class Selectable;
 
 /// The scene's UI input: the current selection, moved by the arrows (keyboard, pad, remote) to the
-/// nearest navigable selectable that way, clicked by Return, keypad Enter or pad A, and sent back
+/// nearest navigable selectable on screen that way, clicked by Return, keypad Enter or pad A, and sent back
 /// by the pad's B (to the nearest CancelHandler at or above it); and the pointers' enter, exit,
 /// down, up, click and drag, sent to the PointerHandler behaviours under them, each pointer on its
 /// own (a finger on a stick and one on a button at once). A selection that is hidden or disabled
@@ -55,6 +55,7 @@ private:
     void handlePointer(const PointerEvent& p, Vec2 screen);
     void navigate(const Input& input);
     void move(Vec2 direction);
+    bool isTarget(const UiNode& n, const Selectable* current, const Entity* scope) const;
     void cancel();
     Selectable* selectable(Entity* e) const;
     void noteLiveSelection();
