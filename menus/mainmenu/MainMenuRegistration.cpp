@@ -26,6 +26,7 @@ void registerHomeScene(rt::TypeRegistry& r) {
         .field("LoadingScreen", &MainMenuHomeScene::LoadingScreen)
         .field("Settings", &MainMenuHomeScene::Settings)
         .field("LevelPages", &MainMenuHomeScene::LevelPages)
+        .field("ExitPanel", &MainMenuHomeScene::ExitPanel)
         .field("soundManager", &MainMenuHomeScene::soundManager)
         .field("soundImage", &MainMenuHomeScene::soundImage)
         .field("musicImage", &MainMenuHomeScene::musicImage)

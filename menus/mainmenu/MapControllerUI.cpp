@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/mainmenu/MainMenu_Level.h"
 #include "menus/mainmenu/UiRefs.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
@@ -45,6 +46,8 @@ int MapControllerUI::pageOf(int level) const {
 }
 
 void MapControllerUI::start() { refreshDots(); }
+
+rt::Entity* MapControllerUI::firstSelection() { return MainMenu_Level::highestOpenIn(entity()); }
 
 void MapControllerUI::onDisable() {
     if (SoundManager::Instance) SoundManager::PlayMusic(SoundManager::Instance->musicsGame, true);

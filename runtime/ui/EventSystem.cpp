@@ -148,13 +148,25 @@ void EventSystem::navigate(const Input& input) {
     else if (pressed(SDL_SCANCODE_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) move({0, -1});
     if (input.getKeyDown(SDL_SCANCODE_RETURN) || input.getKeyDown(SDL_SCANCODE_KP_ENTER) || input.getButtonDown(SDL_CONTROLLER_BUTTON_A))
         if (Selectable* s = selectable(selected_.get()); s && s->isInteractable()) s->onSubmit();
-    if (input.getButtonDown(SDL_CONTROLLER_BUTTON_B)) cancel();
+    bool back = input.getButtonDown(SDL_CONTROLLER_BUTTON_B);
+    for (SDL_Scancode key : cancelKeys) back = back || input.getKeyDown(key);
+    if (back) cancel();
 }
 
+// The selection's own panel goes back first; with nothing selected (a click on empty space), the
+// top-most open panel that can.
 void EventSystem::cancel() {
     for (Entity* e = selected(); e; e = e->parent())
-        for (const auto& b : e->behaviours())
-            if (auto* h = dynamic_cast<CancelHandler*>(b.get()); h && b->isActiveAndEnabled() && h->cancel()) return;
+        if (cancelAt(*e)) return;
+    if (selected()) return;
+    for (auto it = layout_.nodes().rbegin(); it != layout_.nodes().rend(); ++it)
+        if (cancelAt(*it->entity)) return;
+}
+
+bool EventSystem::cancelAt(Entity& e) {
+    for (const auto& b : e.behaviours())
+        if (auto* h = dynamic_cast<CancelHandler*>(b.get()); h && b->isActiveAndEnabled() && h->cancel()) return true;
+    return false;
 }
 
 Selectable* EventSystem::selectable(Entity* e) const {
