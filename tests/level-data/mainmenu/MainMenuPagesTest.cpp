@@ -115,13 +115,16 @@ TEST_F(MainMenuPagesData, TheGridShowsItsLevelsClearOfItsTitle) {
         MainMenuHomeScene::Instance->OpenLevelPages(true);
         world.step(kFrame);
         const std::string page = "/MainMenu/LevelPages/Panel/Pages/Page 1";
-        for (const rt::Entity* slot : entity(page)->children())
-            EXPECT_NE(slot->get<MainMenu_Level>(), nullptr) << slot->name() << " holds no level";
+        const rt::Entity* slots = entity(page);
         const rt::Entity* badge = entity(page + "/Level " + std::to_string(highest) + "/Open");
-        ASSERT_TRUE(badge && badge->activeInHierarchy());
-        const float badgeTop = badge->get<rt::RectTransform>()->rect().max.y;
-        const float titleBottom = entity("/MainMenu/LevelPages/Panel/Window/Title")->get<rt::RectTransform>()->rect().min.y;
-        EXPECT_LT(badgeTop, titleBottom) << "the badge over level " << highest << " covers the title";
+        const rt::Entity* title = entity("/MainMenu/LevelPages/Panel/Window/Title");
+        ASSERT_TRUE(slots && badge && title);
+        for (const rt::Entity* slot : slots->children())
+            EXPECT_NE(slot->get<MainMenu_Level>(), nullptr) << slot->name() << " holds no level";
+        ASSERT_TRUE(badge->activeInHierarchy());
+        const auto *badgeRect = badge->get<rt::RectTransform>(), *titleRect = title->get<rt::RectTransform>();
+        ASSERT_TRUE(badgeRect && titleRect);
+        EXPECT_LT(badgeRect->rect().max.y, titleRect->rect().min.y) << "the badge over level " << highest << " covers the title";
     }
 }
 
