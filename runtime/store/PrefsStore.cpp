@@ -23,7 +23,7 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) {
     if (opened.database) writer_ = std::make_unique<PrefsWriter>(std::move(opened.database), values_);
 }
 
-PrefsStore::~PrefsStore() { save(); }
+PrefsStore::~PrefsStore() { flush(true); }
 
 PrefsStore& PrefsStore::instance() {
     std::unique_ptr<PrefsStore>& store = processStore();
@@ -105,21 +105,28 @@ void PrefsStore::markDirty(PrefsEntry& entry) {
     dirty_ = dirty_ || entry.dirty;
 }
 
-void PrefsStore::save() {
+void PrefsStore::save() { flush(false); }
+
+void PrefsStore::flush(bool mayWait) {
     dirtySince_.reset();
     if (!needsFlush()) return;
-    writer_->handOver(values_, clearPending_);
+    // Rather than wait for the writer to let go of its buffer, the frame leaves it to the next tick.
+    handOverNextTick_ = !writer_->handOver(values_, clearPending_, mayWait);
+    if (handOverNextTick_) return;
     dirty_ = false;
     clearPending_ = false;
 }
 
-bool PrefsStore::waitUntilWritten() { return !writer_ || writer_->waitUntilWritten(); }
+bool PrefsStore::waitUntilWritten() {
+    if (handOverNextTick_) flush(true);
+    return !writer_ || writer_->waitUntilWritten();
+}
 
 void PrefsStore::tick(float unscaledTime) {
     if (!needsFlush()) return;
     // A new world restarts its clock; count from the first tick that saw the change.
     if (!dirtySince_ || unscaledTime < *dirtySince_) dirtySince_ = unscaledTime;
-    if (unscaledTime - *dirtySince_ >= flushDelay) save();
+    if (handOverNextTick_ || unscaledTime - *dirtySince_ >= flushDelay) save();
 }
 
 bool PrefsStore::hasUnsavedChanges() const { return needsFlush() || (writer_ && writer_->busy()); }

@@ -55,10 +55,11 @@ public:
     void deleteAll();
 
     /// Flush point: hands every change since the last flush to the writing thread, to be committed in
-    /// one transaction; returns at once. The program calls it at scene loads, pause and quit. A failed
-    /// commit is logged and retried at the next flush point.
+    /// one transaction; returns at once (should the writer hold its buffer at that instant, the next
+    /// tick hands them over). The program calls it at scene loads, pause and quit. A failed commit is
+    /// logged and retried at the next flush point.
     void save();
-    /// Waits until the file holds what the flush points so far handed over; false when that commit
+    /// Waits until the file holds what the flush points so far asked for; false when that commit
     /// failed. Never inside a frame: it waits for the disk.
     bool waitUntilWritten();
     /// Call once per frame with the real time in seconds; flushes once a change is flushDelay old.
@@ -76,11 +77,13 @@ private:
     template <class T> T get(std::string_view key, T defaultValue) const;
     template <class T> void set(std::string_view key, T value);
     void markDirty(PrefsEntry& entry);
+    void flush(bool mayWait);
     bool needsFlush() const { return dirty_ || clearPending_ || (writer_ && writer_->failed()); }
 
     PrefsEntries values_;  // every key seen; deleted ones without a value until they are written again
     bool dirty_ = false;         // some entry changed since the last flush
     bool clearPending_ = false;  // deleteAll() since the last flush
+    bool handOverNextTick_ = false;  // the last flush point found the writer busy with its buffer
     std::optional<float> dirtySince_;  // tick time when the oldest unsaved change was first seen
     PrefsCondition condition_ = PrefsCondition::InMemory;
     std::unique_ptr<PrefsWriter> writer_;  // last: it stops, writing what it was handed, before the rest goes

@@ -42,14 +42,17 @@ void PrefsWriter::addKey(const std::string& key) {
     handed_.try_emplace(key);
 }
 
-void PrefsWriter::handOver(PrefsEntries& entries, bool clearAll) {
+bool PrefsWriter::handOver(PrefsEntries& entries, bool clearAll, bool mayWait) {
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_, std::defer_lock);
+        if (mayWait) lock.lock();
+        else if (!lock.try_lock()) return false;
         carry(entries, handed_);
         handedClear_ = handedClear_ || clearAll;
         ++handedTicket_;
     }
     work_.notify_one();
+    return true;
 }
 
 bool PrefsWriter::waitUntilWritten() {

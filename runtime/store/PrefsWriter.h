@@ -25,9 +25,10 @@ public:
     /// Makes room for a key first written now, so that handing it over later allocates nothing.
     void addKey(const std::string& key);
     /// Copies the dirty entries of `entries` for the next commit (clearing their flags) and wakes the
-    /// thread. Waits only for other hand-overs, never for the disk; allocates only for a key that was
-    /// not added or a text longer than that key's last one.
-    void handOver(PrefsEntries& entries, bool clearAll);
+    /// thread; never waits for the disk. The thread holds the hand-over buffer for a few microseconds
+    /// at a time: unless `mayWait`, it returns false then, having handed nothing over. Allocates only
+    /// for a key that was not added or a text longer than that key's last one.
+    bool handOver(PrefsEntries& entries, bool clearAll, bool mayWait);
     /// Blocks until everything handed over so far was committed or failed; true when committed.
     bool waitUntilWritten();
     /// True while something handed over has not been committed yet.
