@@ -83,8 +83,6 @@ void ControllerInput::update() {
     if (in) readPause(*in);
     if (isMovingRight) MoveRight();
     else if (isMovingLeft) MoveLeft();
-    if (in && in->getKey(SDL_SCANCODE_LCTRL) && in->getKeyDown(SDL_SCANCODE_R))
-        if (ISessionMenus* m = menus()) m->RestartGame();
     // The gun answers Shoot once the character carries its weapons.
     if (::Player* p = Player()) p->entity().sendMessage("Shoot", shooting);  // the guns are behaviours of their own
     if (!in) return;

@@ -5,6 +5,7 @@
 
 #include "player/Controller2D.h"
 #include "player/ControllerInput.h"
+#include "player/IFollowCamera.h"
 #include "player/LevelPlaying.h"
 #include "player/SmoothDamp.h"
 #include "runtime/anim/Animator.h"
@@ -64,6 +65,11 @@ void Player::start() {
     Health = maxHealth;
     numberOfJumpLeft = numberOfJumpMax;
     isFacingRight = entity().localScale().x > 0;
+    // From now on the camera follows from the late step below, after the move, never a frame behind.
+    if (IFollowCamera* camera = world().findObjectOfType<IFollowCamera>()) {
+        followCamera_ = &dynamic_cast<rt::Behaviour&>(*camera).entity();
+        camera->setManualControl(true);
+    }
 }
 
 void Player::update() {
@@ -92,8 +98,11 @@ void Player::lateUpdate() {
     const float dt = time().deltaTime;
     const float startY = velocity.y;
     velocity.y += gravity * dt;
-    const rt::Vec3 step{velocity.x * dt, (startY + velocity.y) * 0.5f * dt, velocity.z * dt};
+    rt::Vec3 step{velocity.x * dt, (startY + velocity.y) * 0.5f * dt, velocity.z * dt};
+    IFollowCamera* camera = followCamera();
+    if (camera) keepToViewLimits(*camera, step);
     controller->Move(step, input, false);
+    if (camera && !isDead) camera->DoFollowPlayer();
 
     const Controller2D::CollisionInfo& c = controller->collisions;
     if (c.above || c.below) velocity.y = 0;
@@ -374,6 +383,33 @@ void Player::checkFellOutOfView() {
     if (!camera || !GameManager::Instance) return;
     const float viewBottom = camera->viewportToWorldPoint({0, 0, 0}).y;
     if (entity().position().y + kFallOutMargin < viewBottom) GameManager::Instance->GameOver(false);
+}
+
+IFollowCamera* Player::followCamera() const {
+    const rt::Entity* e = followCamera_.get();
+    return e ? e->get<IFollowCamera>() : nullptr;
+}
+
+void Player::keepToViewLimits(const IFollowCamera& camera, rt::Vec3& step) {
+    if (!controller->UpdateRaycastOrigins()) return;
+    const rt::Vec2 low = camera.viewMin(), high = camera.viewMax();
+    const RaycastOrigins& box = controller->raycastOrigins;
+    const float left = box.bottomLeft.x - RaycastController::skinWidth;
+    const float right = box.bottomRight.x + RaycastController::skinWidth;
+    const float bottom = box.bottomLeft.y - RaycastController::skinWidth;
+    // A limit stops the box where it touches it; a box already past one may only come back.
+    if (step.x < 0 && left + step.x < low.x) {
+        step.x = std::min(0.0f, low.x - left);
+        velocity.x = 0;
+    } else if (step.x > 0 && right + step.x > high.x) {
+        step.x = std::max(0.0f, high.x - right);
+        velocity.x = 0;
+    }
+    if (bottom < low.y && GameManager::Instance) GameManager::Instance->GameOver(false);
+    if (isDead && step.y < 0 && bottom + step.y < low.y) {
+        step.y = std::min(0.0f, low.y - bottom);
+        velocity.y = 0;
+    }
 }
 
 void Player::CheckBelow() {
