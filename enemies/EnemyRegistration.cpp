@@ -1,8 +1,14 @@
 #include "enemies/EnemyRegistration.h"
 
+#include "enemies/ArrowProjectile.h"
+#include "enemies/ChasingStone.h"
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/Enemy.h"
+#include "enemies/FallingProjectileBullet.h"
+#include "enemies/FallingProjectileBulletBullet.h"
 #include "enemies/HealthBarEnemyNew.h"
+#include "enemies/PathedProjectile.h"
+#include "enemies/PathedProjectileSpawner.h"
 #include "enemies/ShakingHelper.h"
 #include "runtime/core/TypeRegistry.h"
 
@@ -136,10 +142,63 @@ void registerHelpers(rt::TypeRegistry& r) {
         .operation("StopShake", &ShakingHelper::StopShake);
 }
 
+void registerProjectiles(rt::TypeRegistry& r) {
+    r.add<ArrowProjectile>("ArrowProjectile")
+        .inherits<Projectile>()
+        .field("parentToHitObject", &ArrowProjectile::parentToHitObject)
+        .field("destroyWhenContact", &ArrowProjectile::destroyWhenContact)
+        .field("DestroyEffect", &ArrowProjectile::DestroyEffect)
+        .field("_grenade", &ArrowProjectile::_grenade)
+        .field("explosionDamage", &ArrowProjectile::explosionDamage)
+        .field("explosionRadius", &ArrowProjectile::explosionRadius)
+        .field("soundHitEnemy", &ArrowProjectile::soundHitEnemy)
+        .field("soundHitEnemyVolume", &ArrowProjectile::soundHitEnemyVolume)
+        .field("soundHitNothing", &ArrowProjectile::soundHitNothing)
+        .field("soundHitNothingVolume", &ArrowProjectile::soundHitNothingVolume);
+    r.add<FallingProjectileBullet>("FallingProjectileBullet")
+        .field("bullet", &FallingProjectileBullet::bullet)
+        .field("speed", &FallingProjectileBullet::speed)
+        .field("delay", &FallingProjectileBullet::delay)
+        .field("space", &FallingProjectileBullet::space)
+        .field("numberBullet", &FallingProjectileBullet::numberBullet)
+        .operation("Action", &FallingProjectileBullet::Action);
+    r.add<FallingProjectileBulletBullet>("FallingProjectileBulletBullet")
+        .field("targetLayer", &FallingProjectileBulletBullet::targetLayer)
+        .field("speed", &FallingProjectileBulletBullet::speed)
+        .field("ExplosionFX", &FallingProjectileBulletBullet::ExplosionFX)
+        .field("soundExplosion", &FallingProjectileBulletBullet::soundExplosion)
+        .field("damageToGive", &FallingProjectileBulletBullet::damageToGive)
+        .field("allowMoving", &FallingProjectileBulletBullet::allowMoving);
+    r.add<PathedProjectile>("PathedProjectile")
+        .field("_destination", &PathedProjectile::_destination)
+        .field("_speed", &PathedProjectile::_speed)
+        .field("canBeKill", &PathedProjectile::canBeKill)
+        .field("DestroyEffect", &PathedProjectile::DestroyEffect)
+        .field("pointToGivePlayer", &PathedProjectile::pointToGivePlayer)
+        .field("soundDestroy", &PathedProjectile::soundDestroy)
+        .field("soundDestroyVolume", &PathedProjectile::soundDestroyVolume);
+    r.add<PathedProjectileSpawner>("PathedProjectileSpawner")
+        .field("Destination", &PathedProjectileSpawner::Destination)
+        .field("Projectile", &PathedProjectileSpawner::Projectile)
+        .field("SpawnEffect", &PathedProjectileSpawner::SpawnEffect)
+        .field("spawnSound", &PathedProjectileSpawner::spawnSound)
+        .field("spawnSoundVolume", &PathedProjectileSpawner::spawnSoundVolume)
+        .field("speed", &PathedProjectileSpawner::speed)
+        .field("fireRate", &PathedProjectileSpawner::fireRate);
+    r.add<ChasingStone>("ChasingStone")
+        .field("speedMin", &ChasingStone::speedMin)
+        .field("speedMax", &ChasingStone::speedMax)
+        .field("ExplosionFx", &ChasingStone::ExplosionFx)
+        .field("destroySound", &ChasingStone::destroySound)
+        .field("isUseRadar", &ChasingStone::isUseRadar)
+        .field("isChasingPlayer", &ChasingStone::isChasingPlayer);
+}
+
 }  // namespace
 
 void registerEnemyBehaviours() {
     rt::TypeRegistry& r = rt::TypeRegistry::global();
     registerEnemy(r);
     registerHelpers(r);
+    registerProjectiles(r);
 }

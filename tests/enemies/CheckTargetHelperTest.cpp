@@ -9,7 +9,9 @@ protected:
         EnemyFixture::SetUp();
         target = &world.create("Character");
         target->setLayer(rt::Layers::index("Player"));
-        target->add<rt::BoxCollider2D>().size = {0.7f, 1.4f};
+        auto& box = target->add<rt::BoxCollider2D>();
+        box.size = {0.7f, 1.4f};
+        box.refresh();
         looker = &world.create("Looker").add<CheckTargetHelper>();
         looker->entity().setPosition(rt::Vec2{0, 1});
         looker->targetLayer = rt::Layers::mask({"Player"});

@@ -79,7 +79,9 @@ protected:
         rt::Entity& e = world.create("Ground");
         e.setLayer(rt::Layers::index("Ground"));
         e.setPosition(center);
-        e.add<rt::BoxCollider2D>().size = size;
+        auto& box = e.add<rt::BoxCollider2D>();
+        box.size = size;
+        box.refresh();
         return e;
     }
     /// How often a clip was played as a one-shot.

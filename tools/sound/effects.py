@@ -89,6 +89,16 @@ EFFECTS = {
                         lowpass=0.35),
                    dict(length=0.2, wave_kind="square", duty=0.5, freq=200, freq_end=50, volume=0.3,
                         decay=1.6)],
+    # An arrow biting into wood or stone.
+    "arrow_thunk": [dict(length=0.07, wave_kind="noise", freq=2500, freq_end=800, volume=0.45, decay=3,
+                         lowpass=0.4),
+                    dict(length=0.12, wave_kind="triangle", freq=220, freq_end=120, volume=0.35, decay=2)],
+    # A thrown stone cracking apart.
+    "stone_crack": [dict(length=0.15, wave_kind="noise", freq=4500, freq_end=1200, volume=0.45, decay=2.2),
+                    dict(at=0.03, length=0.08, wave_kind="noise", freq=2000, volume=0.3, decay=3)],
+    # A shot leaving a launcher: a soft pop.
+    "launch": [dict(length=0.12, wave_kind="square", duty=0.5, freq=500, freq_end=900, volume=0.22, decay=2),
+               dict(length=0.06, wave_kind="noise", freq=3000, volume=0.2, decay=3)],
     # A rush: a rising growl.
     "enemy_rush": [dict(length=0.35, wave_kind="square", duty=0.4, freq=120, freq_end=260, volume=0.3,
                         decay=0.8, vibrato=(30, 4))],
