@@ -45,6 +45,10 @@ public:
     void ThrowGrenade();
     /// While the level is being played: the character throws a normal dart (when it has one).
     void ThrowDart();
+    /// While the level is being played: the character throws a fan of powered darts (when it has one).
+    void ThrowPowerDart();
+    /// While the level is being played: the character swings its sword (the next cut of a combo).
+    void Melee();
     void Shot(bool hold) { shooting = hold; }
     /// Shows or hides the on-screen jump and shoot buttons.
     void TurnJump(bool show);

@@ -57,7 +57,8 @@ void SimpleProjectile::scanForTarget() {
     physics->overlapCircleAll(centre, radarRadius, LayerCollision, found_);
     for (rt::Collider* c : found_) {
         rt::Entity& e = c->entity();
-        if (e.layer() == platform) continue;
+        // Only what a hit would hurt: not the ground, not blocks, not the shooter or its bullets.
+        if (e.layer() == platform || !e.get<ICanTakeDamage>() || &e == Owner.get()) continue;
         if (auto* bullet = e.get<SimpleProjectile>(); bullet && bullet->Owner == Owner) continue;
         isDetect = true;
         target = &e;

@@ -62,6 +62,13 @@ EFFECTS = {
                   dict(length=0.025, wave_kind="noise", freq=7000, volume=0.2, decay=3)],
     "throw": [dict(length=0.22, wave_kind="noise", freq=1200, freq_end=5000, volume=0.3, decay=0.8,
                    lowpass=0.35, attack=0.08)],
+    # The sword: a quick rising swish for the chop, a falling one for the cut back up.
+    "slash": [dict(length=0.14, wave_kind="noise", freq=2500, freq_end=9000, volume=0.35, decay=1.6,
+                   lowpass=0.5, attack=0.03)],
+    "slash_back": [dict(length=0.16, wave_kind="noise", freq=8000, freq_end=2000, volume=0.35,
+                        decay=1.4, lowpass=0.5, attack=0.03),
+                   dict(at=0.04, length=0.05, wave_kind="square", duty=0.125, freq=1800, freq_end=2400,
+                        volume=0.08, decay=3)],
     "checkpoint": arpeggio(["E5", "G5", "B5", "E6"], 0.07, 0.3, wave_kind="triangle", volume=0.4,
                            decay=1.2)
     + arpeggio(["E6", "G6", "B6", "E7"], 0.07, 0.12, wave_kind="square", duty=0.125, volume=0.08,
