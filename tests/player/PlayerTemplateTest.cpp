@@ -40,6 +40,7 @@ TEST(PlayerTemplate, AKeyPressReachesNinetyPercentOfTheRunSpeedWithinAFifthOfASe
     const rt::InstantiateResult made = rt::instantiate(level.world, *tmpl, nullptr, rt::Vec3{0, 0, 0});
     ASSERT_TRUE(made) << made.error;
     Player* hero = made.root->get<Player>();
+    ASSERT_NE(hero, nullptr);
     hero->IPlay();
     level.step(30);
     for (const SDL_Scancode key : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_A}) {
