@@ -83,6 +83,10 @@ void Enemy::update() {
     }
 }
 
+void Enemy::onDestroy() {
+    if (rt::Entity* bar = healthBar.get()) world().destroy(*bar);
+}
+
 void Enemy::makeHealthBar() {
     std::string error;
     const rt::Template* bar = rt::Template::find("HealthBar", &error);

@@ -138,6 +138,8 @@ public:
     void onEnable() override;
     void awake() override;
     void update() override;
+    /// The bar goes with its enemy, however the enemy went.
+    void onDestroy() override;
 
     /// The character was seen: the warning icon for `delayChase` seconds, then the chase.
     virtual void DetectPlayer(float delayChase);

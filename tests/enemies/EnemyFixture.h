@@ -8,6 +8,7 @@
 #include <string>
 
 #include "enemies/Enemy.h"
+#include "player/Player.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/NullAudioDevice.h"
 #include "runtime/core/Layers.h"
@@ -20,6 +21,7 @@
 #include "session/GameManager.h"
 #include "session/SoundManager.h"
 #include "tests/level-data/GameData.h"
+#include "tests/player/InputBridge.h"
 #include "world/SpawnSystemHelper.h"
 
 /// The behaviour T of `entity`, or of the child at `path`; throws (failing the test) when missing.
@@ -74,6 +76,14 @@ protected:
     }
     Enemy& grunt(rt::Vec2 at = {0, 0}, const rt::Json& set = rt::Json::object()) {
         return component<Enemy>(&place("Enemies/Grunt", at, set));
+    }
+    /// The real character, playing, with its feet at `feet`.
+    Player& character(rt::Vec2 feet) {
+        addInputBridge(world);
+        Player& p = component<Player>(&place("Player/Player", feet));
+        session->StartGame();
+        frames(1);
+        return p;
     }
     rt::Entity& ground(rt::Vec2 center, rt::Vec2 size) {
         rt::Entity& e = world.create("Ground");

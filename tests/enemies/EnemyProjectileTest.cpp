@@ -5,11 +5,9 @@
 #include "enemies/FallingProjectileBullet.h"
 #include "enemies/FallingProjectileBulletBullet.h"
 #include "enemies/PathedProjectile.h"
-#include "player/Player.h"
 #include "player/weapons/SimpleProjectile.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "tests/enemies/EnemyFixture.h"
-#include "tests/player/InputBridge.h"
 
 namespace {
 
@@ -40,14 +38,6 @@ protected:
         auto& a = component<ArrowProjectile>(&place("Enemies/Arrow", from));
         a.Init(velocity, 0);
         return a;
-    }
-    /// The real character, playing, with its feet at `feet`.
-    Player& character(rt::Vec2 feet) {
-        addInputBridge(world);
-        Player& p = component<Player>(&place("Player/Player", feet));
-        session->StartGame();
-        frames(1);
-        return p;
     }
 };
 

@@ -304,6 +304,25 @@ TEST_F(EnemyTest, FacingFollowsTheTurnAboutTheVerticalAxis) {
     EXPECT_TRUE(e.isFacingRight());
 }
 
+TEST_F(EnemyTest, ARushTurnsToTheCharacterAndEndsTheEnemyWithItsBar) {
+    character({-4, 0});
+    Enemy& e = grunt({0, 0}, {{"Enemy.detectPlayerAct", "RushIntoPlayer"}});
+    const rt::EntityRef ref = &e.entity();
+    frames(1);
+    const rt::EntityRef bar = e.healthBar;
+    e.DetectPlayer(0);
+    frames(1);
+    EXPECT_EQ(e.enemyState, State::RUSHINTOPLAYER);
+    EXPECT_FALSE(e.isFacingRight()) << "turned round towards the character";
+    EXPECT_LT(e.rushIntoPlayerDirection.x, 0);
+    EXPECT_EQ(played("sounds/enemy_rush"), 1);
+    seconds(1.9f);
+    EXPECT_TRUE(ref);
+    seconds(0.2f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(bar);
+}
+
 TEST_F(EnemyTest, AHealthBarAtZeroGoesForGood) {
     Enemy& e = grunt();
     frames(1);
