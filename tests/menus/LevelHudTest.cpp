@@ -161,9 +161,12 @@ protected:
     float roomUnder(const char* button) const {
         rt::UiLayout layout;
         layout.build(world, {1280, 720});
-        const auto* last = part(button).get<rt::RectTransform>();
-        const auto* window = part(GetParam().window).get<rt::RectTransform>();
-        return window->screenTopLeft().y + window->screenSize().y - (last->screenTopLeft().y + last->screenSize().y);
+        return bottomOf(GetParam().window) - bottomOf(button);
+    }
+    float bottomOf(const char* path) const {
+        const auto* rect = part(path).get<rt::RectTransform>();
+        EXPECT_NE(rect, nullptr) << path;
+        return rect ? rect->screenTopLeft().y + rect->screenSize().y : 0;
     }
 };
 
