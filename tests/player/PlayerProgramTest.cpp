@@ -25,7 +25,8 @@ TEST_F(PlayerProgramTest, WatchShowsTheHeldGunAndTheGrenadesLeft) {
 // The shipped level's sword: the key, the pad's right shoulder and the on-screen sword button (bottom
 // right, left of the shoot button) each start a swing, which ends its combo by itself.
 TEST_F(PlayerProgramTest, TheSwordAnswersItsKeyPadButtonAndOnScreenButton) {
-    const std::string script = key(150, "H") + key(200, "pad:rightshoulder") + click(250, {830, 620});
+    // The on-screen controls are for fingers: a touch, not the mouse, brings and presses them.
+    const std::string script = key(150, "H") + key(200, "pad:rightshoulder") + "250 pointer:1 830 620 down\n252 pointer:1 830 620 up\n";
     const std::vector<Json> rows = run("--scene \"Level 1\" --frames 300 --watch MeleeAttack.currentCombo", script, "sword");
     ASSERT_EQ(rows.size(), 300u);
     const auto combo = [&](int frame) { return rows[static_cast<size_t>(frame - 1)]["watch"]["MeleeAttack.currentCombo"]; };
