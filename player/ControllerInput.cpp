@@ -142,17 +142,15 @@ void ControllerInput::ThrowGrenade() {
     if (::Player* p = Player()) p->entity().sendMessage("ThrowGrenade");
 }
 
-void ControllerInput::ThrowDart() {
+void ControllerInput::ThrowDart() { sendToCharacter("Fire", false); }
+
+void ControllerInput::ThrowPowerDart() { sendToCharacter("Fire", true); }
+
+void ControllerInput::Melee() { sendToCharacter("Attack"); }
+
+void ControllerInput::sendToCharacter(std::string_view operation, const rt::Value& arg) {
     // The darts and the sword are weapons of their own on the character, reached by name.
-    if (::Player* p = Player(); p && levelPlaying()) p->entity().sendMessage("Fire", false);
-}
-
-void ControllerInput::ThrowPowerDart() {
-    if (::Player* p = Player(); p && levelPlaying()) p->entity().sendMessage("Fire", true);
-}
-
-void ControllerInput::Melee() {
-    if (::Player* p = Player(); p && levelPlaying()) p->entity().sendMessage("Attack");
+    if (::Player* p = Player(); p && levelPlaying()) p->entity().sendMessage(operation, arg);
 }
 
 void ControllerInput::TurnJump(bool show) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <string_view>
+
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
+#include "runtime/core/Value.h"
 #include "session/IListener.h"
 #include "session/ISessionInput.h"
 
@@ -65,6 +68,8 @@ private:
     void readPause(const rt::Input& in);
     void readShoot(const rt::Input& in);
     void readJump(const rt::Input& in, bool menuKeys);
+    /// While the level is being played: runs `operation` on the character's behaviours.
+    void sendToCharacter(std::string_view operation, const rt::Value& arg = {});
 
     rt::EntityRef player_;  // a handle: the character may be replaced or destroyed
 };

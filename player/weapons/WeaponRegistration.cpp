@@ -35,6 +35,7 @@ void registerBullets(rt::TypeRegistry& r) {
         .field("soundHitEnemyVolume", &SimpleProjectile::soundHitEnemyVolume)
         .field("soundHitNothing", &SimpleProjectile::soundHitNothing)
         .field("soundHitNothingVolume", &SimpleProjectile::soundHitNothingVolume)
+        .field("bulletFeature", &SimpleProjectile::bulletFeature)
         .operation("DestroyProjectile", &SimpleProjectile::DestroyProjectile);
     r.add<SpreadBullet>("SpreadBullet")
         .field("numberBullet", &SpreadBullet::numberBullet)

@@ -120,7 +120,7 @@ TEST_F(LevelMenus, TheLevelCompletePanelsMusicFollowsTheMusicSwitch) {
     auto audio = std::make_unique<rt::Audio>(std::make_unique<rt::NullAudioDevice>());
     world.addSystem(std::move(audio));
     auto& sound = world.create("Sound").add<SoundManager>();
-    const rt::AudioClip finishMusic{"music/finish", "finish.wav", 20};
+    static const rt::AudioClip finishMusic{"music/finish", "finish.wav", 20};  // outlives the world
     sound.musicFinishPanel = &finishMusic;
     for (const bool musicOn : {true, false}) {
         SCOPED_TRACE(musicOn ? "music on" : "music off");

@@ -22,10 +22,13 @@ TEST_F(PlayerProgramTest, WatchShowsTheHeldGunAndTheGrenadesLeft) {
     EXPECT_EQ(rows.back()["watch"]["PlayerGrenade.grenadeRemaining"], 5);
 }
 
-// The shipped level's sword: the key, the pad's right shoulder and the on-screen sword button (bottom
-// right, left of the shoot button) each start a swing, which ends its combo by itself.
+// The shipped level's sword: the key, the pad's right shoulder and a touch on the on-screen sword
+// button (bottom right, left of the shoot button) each start a swing, which ends its combo by itself.
 TEST_F(PlayerProgramTest, TheSwordAnswersItsKeyPadButtonAndOnScreenButton) {
-    const std::string script = key(150, "H") + key(200, "pad:rightshoulder") + click(250, {830, 620});
+    // A first touch brings the on-screen controls back after the key and the pad put them away.
+    const std::string touch = "240 pointer:1 640 200 down\n242 pointer:1 640 200 up\n"
+                              "250 pointer:1 830 620 down\n252 pointer:1 830 620 up\n";
+    const std::string script = key(150, "H") + key(200, "pad:rightshoulder") + touch;
     const std::vector<Json> rows = run("--scene \"Level 1\" --frames 300 --watch MeleeAttack.currentCombo", script, "sword");
     ASSERT_EQ(rows.size(), 300u);
     const auto combo = [&](int frame) { return rows[static_cast<size_t>(frame - 1)]["watch"]["MeleeAttack.currentCombo"]; };
