@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "app/GameSetup.h"
 #include "menus/DevAdsService.h"
 #include "menus/LoadErrorPanel.h"
+#include "session/DeveloperShortcuts.h"
 #include "session/LevelManager.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Application.h"
@@ -33,6 +35,7 @@ namespace app {
 namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kLevelScene = "Level 1";  // where a map given by file is played
+constexpr std::string_view kLevelScenePrefix = "Level ";
 constexpr const char* kDevAdsTemplate = "Menus/DevAds";
 constexpr const char* kLoadErrorTemplate = "Menus/LoadError";
 constexpr int kWidth = 1280, kHeight = 720;
@@ -64,10 +67,13 @@ bool Program::setUp(std::string& error) {
     }
     if (!options_.saveDir.empty()) rt::DataFolder::setOverride(options_.saveDir);
     const std::filesystem::path dataFolder = rt::DataFolder::path();  // once: finding it may log
-    rt::PrefsStore::open(dataFolder);
+    // The log first: what the store finds when it opens must reach the player's log file.
     rt::Log::openFile((dataFolder / "platformer.log").string());
+    // A level or map played directly is a test: its progress stays in memory, off the player's.
+    if (!playsALevelDirectly()) rt::PrefsStore::open(dataFolder);
     if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) return false;
     registerAllBehaviours();
+    DeveloperShortcuts::enabled = options_.dev;
     world_ = std::make_unique<rt::World>(options_.seed);
     if (!addSystems(error)) return false;
     if (!options_.trace.empty()) {
@@ -175,6 +181,10 @@ bool Program::playMap(std::string& error) {
     return error.empty() && checkTemplates(error);
 }
 
+bool Program::playsALevelDirectly() const {
+    return !options_.map.empty() || options_.scene.starts_with(kLevelScenePrefix);
+}
+
 void Program::beforeFrame() {
     // Screenshots are taken of the frame about to be drawn.
     const long long next = world_->time().frameCount + 1;
@@ -182,7 +192,7 @@ void Program::beforeFrame() {
         if (options_.screenshots[nextScreenshot_].frame == next) renderer_->requestScreenshot(options_.screenshots[nextScreenshot_].file);
         ++nextScreenshot_;
     }
-    if (input_->getKeyDown(kDebugPhysicsKey)) physics_->toggleDebugDraw();
+    if (options_.dev && input_->getKeyDown(kDebugPhysicsKey)) physics_->toggleDebugDraw();
 }
 
 void Program::endFrame() {

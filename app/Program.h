@@ -33,6 +33,7 @@ private:
     bool playMap(std::string& error);
     bool checkTemplates(std::string& error);
     void showLoadError(const std::string& error);
+    bool playsALevelDirectly() const;
     int runHeadless();
     int runWindow();
     void beforeFrame();

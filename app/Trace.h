@@ -34,7 +34,7 @@ public:
 
 private:
     struct Watch {
-        std::string key, type, field;
+        std::string key, entity, type, field;  // an empty entity: the first live instance of the type
     };
     void noteFailure();
 
