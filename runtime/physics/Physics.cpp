@@ -42,6 +42,7 @@ Affine frameOf(const Affine& m) { return Affine::fromTRS({m.tx, m.ty}, {0, 0, an
 
 // True when two maps differ only by translation and rotation, so the shapes built for one fit the other.
 bool sameShapeFrame(const Affine& x, const Affine& y) {
+    if (x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d) return true;  // moved without turning
     const Affine lx = frameOf(x).inverse() * x, ly = frameOf(y).inverse() * y;
     constexpr float eps = 1e-4f;
     return std::fabs(lx.a - ly.a) < eps && std::fabs(lx.b - ly.b) < eps && std::fabs(lx.c - ly.c) < eps &&
@@ -316,10 +317,15 @@ void Physics::createFixture(uint32_t slot, b2Body& body, const b2Shape& shape) {
     Proxy& p = proxies_[id];
     p.fixture = body.CreateFixture(&def);
     p.slot = slot;
+    p.entity = &slots_[slot].collider->entity();
+    p.trigger = def.isSensor;
     p.box = tightBox(*p.fixture->GetShape(), body.GetTransform());
     grid_.insert(id, p.box);
     slots_[slot].proxies.push_back(id);
-    if (def.isSensor) triggerProxies_.push_back(id);
+    if (def.isSensor) {
+        p.triggerIndex = static_cast<uint32_t>(triggerProxies_.size());
+        triggerProxies_.push_back(id);
+    }
 }
 
 void Physics::detach(uint32_t slot) {
@@ -327,7 +333,12 @@ void Physics::detach(uint32_t slot) {
     for (uint32_t id : s.proxies) {
         Proxy& p = proxies_[id];
         grid_.remove(id, p.box);
-        if (p.fixture->IsSensor()) std::erase(triggerProxies_, id);
+        if (p.trigger) {  // swapped out: thousands of bullets come and go
+            const uint32_t last = triggerProxies_.back();
+            triggerProxies_[p.triggerIndex] = last;
+            proxies_[last].triggerIndex = p.triggerIndex;
+            triggerProxies_.pop_back();
+        }
         p.fixture->GetBody()->DestroyFixture(p.fixture);
         p.fixture = nullptr;
         freeProxies_.push_back(id);

@@ -109,7 +109,10 @@ private:
 
     struct Proxy {  // one fixture, as the broad phase and the fixture's user data know it
         b2Fixture* fixture = nullptr;
+        const Entity* entity = nullptr;  // its collider's, read for the layer before any geometry
         uint32_t slot = 0;
+        bool trigger = false;
+        uint32_t triggerIndex = 0;       // its place in triggerProxies_ while a trigger
         b2AABB box{};
     };
     struct Slot {  // one registered collider

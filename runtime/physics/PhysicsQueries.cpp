@@ -79,8 +79,7 @@ b2CircleShape circleShape(float radius) {
 }  // namespace
 
 bool Physics::accepts(const Proxy& p, LayerMask mask) const {
-    const Collider& c = colliderOf(p);
-    return (queriesHitTriggers || !c.isTrigger) && mask.contains(c.entity().layer());
+    return (queriesHitTriggers || !p.trigger) && mask.contains(p.entity->layer());
 }
 
 void Physics::sortAndMerge(std::vector<RaycastHit>& hits) {
@@ -116,8 +115,7 @@ int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std
     };
     auto test = [&](uint32_t id) {
         const Proxy& p = proxies_[id];
-        // The proxy's own box first: it rejects most candidates without touching the collider.
-        if (!segmentMeetsBox(p.box, from, d, in.maxFraction) || !accepts(p, mask)) return;
+        if (!accepts(p, mask) || !segmentMeetsBox(p.box, from, d, in.maxFraction)) return;
         b2RayCastOutput o;
         if (p.fixture->RayCast(&o, in, 0)) record(p, o.fraction, toVec(o.normal));
         else if (queriesStartInColliders && contains(p.box, from) && p.fixture->TestPoint(from)) record(p, 0, back);
@@ -232,7 +230,7 @@ int Physics::castShape(const b2Shape& shape, const b2Transform& at, Vec2 directi
     area.Combine(end);
     grid_.queryBox(area, [&](uint32_t id) {
         const Proxy& p = proxies_[id];
-        if (!b2TestOverlap(p.box, area) || !accepts(p, mask)) return;
+        if (!accepts(p, mask) || !b2TestOverlap(p.box, area)) return;
         RaycastHit h;
         if (!sweepShape(*p.fixture->GetShape(), p.fixture->GetBody()->GetTransform(), shape, at, dir, distance, h)) return;
         h.collider = slots_[p.slot].collider;
@@ -278,7 +276,7 @@ int Physics::overlapShape(const b2Shape& shape, const b2Transform& at, LayerMask
     grid_.queryBox(area, [&](uint32_t id) {
         if (firstOnly && !out.empty()) return;
         const Proxy& p = proxies_[id];
-        if (!b2TestOverlap(p.box, area) || !accepts(p, mask)) return;
+        if (!accepts(p, mask) || !b2TestOverlap(p.box, area)) return;
         if (!shapesOverlap(*p.fixture->GetShape(), p.fixture->GetBody()->GetTransform(), shape, at)) return;
         Collider* c = slots_[p.slot].collider;
         if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
@@ -292,7 +290,7 @@ int Physics::overlapPointAll(Vec2 point, LayerMask mask, std::vector<Collider*>&
     const b2Vec2 p = toB2(point);
     grid_.queryBox({p, p}, [&](uint32_t id) {
         const Proxy& q = proxies_[id];
-        if (!contains(q.box, p) || !accepts(q, mask) || !q.fixture->TestPoint(p)) return;
+        if (!accepts(q, mask) || !contains(q.box, p) || !q.fixture->TestPoint(p)) return;
         Collider* c = slots_[q.slot].collider;
         if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     });
