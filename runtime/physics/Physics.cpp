@@ -18,6 +18,7 @@
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "runtime/physics/SpringJoint2D.h"
+#include "runtime/physics/WorldLimits.h"
 
 namespace rt {
 namespace {
@@ -28,6 +29,7 @@ constexpr int kPositionIterations = 3;
 constexpr float kFriction = 0.4f;
 constexpr float kMinMass = 1e-4f;         // kilograms; a zero mass would make the body immovable
 constexpr float kMinPolygonArea = 1e-5f;  // smaller shapes break Box2D's hull
+constexpr float kWeldDistance = 0.5f * b2_linearSlop;  // Box2D merges polygon points closer than this
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
@@ -95,25 +97,33 @@ b2BodyType toB2(RigidbodyType2D t) {
 
 }  // namespace
 
-/// Turns a collider's shapes into fixtures on one body.
+/// Turns a collider's shapes into fixtures on one body, skipping those Box2D cannot take (it
+/// asserts on them); skipped() names the first.
 class Physics::FixtureSink final : public ShapeSink {
 public:
     FixtureSink(Physics& physics, uint32_t slot, b2Body& body) : physics_(physics), slot_(slot), body_(body) {}
 
     void polygon(const Vec2* points, int count) override {
+        if (count < 3 || count > b2_maxPolygonVertices) return skip("a polygon without 3 to 8 points");
+        // Box2D welds points closer than half its slop and gives up below three.
         b2Vec2 v[b2_maxPolygonVertices];
-        float area = 0;
+        int kept = 0;
         for (int i = 0; i < count; ++i) {
-            v[i] = toB2(points[i]);
-            const Vec2 a = points[i], b = points[(i + 1) % count];
-            area += a.x * b.y - b.x * a.y;
+            if (!withinWorld(points[i])) return skip("a polygon with a point out of reach (not finite or too far)");
+            const b2Vec2 p = toB2(points[i]);
+            bool unique = true;
+            for (int k = 0; k < kept && unique; ++k) unique = b2DistanceSquared(p, v[k]) >= kWeldDistance * kWeldDistance;
+            if (unique) v[kept++] = p;
         }
-        if (std::fabs(area) * 0.5f < kMinPolygonArea) return skip("a polygon without area");
+        float area = 0;
+        for (int i = 0; i < kept; ++i) area += b2Cross(v[i], v[(i + 1) % kept]);
+        if (kept < 3 || std::fabs(area) * 0.5f < kMinPolygonArea) return skip("a polygon too thin to have an area");
         b2PolygonShape shape;
-        shape.Set(v, count);
+        shape.Set(v, kept);
         physics_.createFixture(slot_, body_, shape);
     }
     void circle(Vec2 center, float radius) override {
+        if (!withinWorld(center) || !withinWorld(radius)) return skip("a circle out of reach (not finite or too far)");
         if (radius <= 0) return skip("a circle without radius");
         b2CircleShape shape;
         shape.m_p = toB2(center);
@@ -121,20 +131,23 @@ public:
         physics_.createFixture(slot_, body_, shape);
     }
     void edge(Vec2 a, Vec2 b) override {
+        if (!withinWorld(a) || !withinWorld(b)) return skip("an edge out of reach (not finite or too far)");
         if ((b - a).sqrLength() < b2_linearSlop * b2_linearSlop) return skip("an edge without length");
         b2EdgeShape shape;
         shape.SetTwoSided(toB2(a), toB2(b));
         physics_.createFixture(slot_, body_, shape);
     }
 
+    const char* skipped() const { return skipped_; }
+
 private:
     void skip(const char* what) {
-        const Collider& c = *physics_.slots_[slot_].collider;
-        Log::warning("collider on \"" + c.entity().name() + "\": skipped " + what);
+        if (!skipped_) skipped_ = what;
     }
     Physics& physics_;
     uint32_t slot_;
     b2Body& body_;
+    const char* skipped_ = nullptr;
 };
 
 Physics::Physics(Vec2 gravity) : world_(toB2(gravity)) {
@@ -188,6 +201,7 @@ void Physics::addCollider(Collider& c) {
     }
     slots_[slot].collider = &c;
     slots_[slot].moved = false;
+    slots_[slot].warned = false;
     c.physics_ = this;
     c.slot_ = slot;
     attach(slot);
@@ -230,6 +244,7 @@ void Physics::attach(uint32_t slot) {
         bodyFrame = frameOf(rb->entity().localToWorld());
     } else {
         s.watch = watch(e);  // the physics step moves it where the game puts its entity
+        if (!withinWorld(s.placed)) return warn(slot, "its entity's place is out of reach (not finite or too far)");
         if (s.moved) {
             b2BodyDef def;
             def.type = b2_staticBody;
@@ -250,7 +265,15 @@ void Physics::attach(uint32_t slot) {
     const Affine toBody = bodyFrame.inverse() * s.placed;
     FixtureSink sink(*this, slot, *body);
     s.collider->buildShapes(toBody, sink);
+    if (sink.skipped()) warn(slot, std::string("skipped ") + sink.skipped());
     if (s.host) applyMass(*s.host);
+}
+
+void Physics::warn(uint32_t slot, const std::string& what) {
+    Slot& s = slots_[slot];
+    if (s.warned) return;  // once while enabled, however often it is rebuilt
+    s.warned = true;
+    Log::warning("collider on \"" + s.collider->entity().name() + "\": " + what);
 }
 
 uint32_t Physics::watch(const Entity& e) {
@@ -383,8 +406,14 @@ void Physics::addBody(Rigidbody2D& rb) {
     rb.synced_ = e.localToWorld();
     b2BodyDef def;
     def.type = toB2(rb.bodyType);
-    def.position = {rb.synced_.tx, rb.synced_.ty};
-    def.angle = angleOf(rb.synced_);
+    if (withinWorld(rb.synced_)) {
+        def.position = {rb.synced_.tx, rb.synced_.ty};
+        def.angle = angleOf(rb.synced_);
+    } else {
+        // Box2D asserts on such a body: it waits, switched off, until its entity is put in reach.
+        Log::warning("rigid body on \"" + e.name() + "\": its entity's place is out of reach (not finite or too far)");
+        def.enabled = false;
+    }
     def.linearVelocity = toB2(rb.velocity_);
     def.angularVelocity = rb.angularVelocity_ / kDegrees;
     def.awake = rb.startAwake;
@@ -522,7 +551,8 @@ void Physics::connectSprings() {
 void Physics::syncCollider(uint32_t slot) {
     Slot& s = slots_[slot];
     const Affine now = s.collider->entity().localToWorld();
-    if (same(now, s.placed)) return;
+    // Out of reach, it stays where it was (or, without a place yet, shapeless until it has one).
+    if (same(now, s.placed) || (!withinWorld(now) && (s.ownBody || s.proxies.empty()))) return;
     if (!s.ownBody || !sameShapeFrame(now, s.placed)) {
         s.moved = true;  // from now on on a body of its own, which moves without rebuilding
         detach(slot);
@@ -536,13 +566,23 @@ void Physics::syncCollider(uint32_t slot) {
 
 void Physics::syncBody(Rigidbody2D& rb) {
     const Affine now = rb.entity().localToWorld();
-    if (same(now, rb.synced_)) return;
+    if (same(now, rb.synced_) || !withinWorld(now)) return;  // out of reach: stays where it was
     const bool reshape = !sameShapeFrame(now, rb.synced_);
     rb.synced_ = now;
     rb.body_->SetTransform({now.tx, now.ty}, angleOf(now));
     rb.body_->SetAwake(true);
-    if (reshape) rebuildHosted(rb);
-    else updateProxies(*rb.body_);
+    if (!rb.body_->IsEnabled()) {  // it waited out of reach, its colliders without shapes
+        rb.body_->SetEnabled(true);
+        for (uint32_t slot = 1; slot < slots_.size(); ++slot)
+            if (slots_[slot].collider && slots_[slot].host == &rb) {
+                detach(slot);
+                attach(slot);
+            }
+    } else if (reshape) {
+        rebuildHosted(rb);
+    } else {
+        updateProxies(*rb.body_);
+    }
 }
 
 void Physics::syncTransforms() {
@@ -559,7 +599,7 @@ void Physics::syncTransforms() {
 void Physics::writeBack() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body& body = *rb->body_;
-        if (body.GetType() == b2_staticBody || !body.IsAwake()) continue;
+        if (body.GetType() == b2_staticBody || !body.IsAwake() || !body.IsEnabled()) continue;
         Entity& e = rb->entity();
         const b2Vec2 p = body.GetPosition();
         const Vec3 old = e.position();

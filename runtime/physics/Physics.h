@@ -122,6 +122,7 @@ private:
         b2Body* ownBody = nullptr;    // a static body of its own once the game has moved it, else
         b2Body* sharedBody = nullptr; // one of sharedBodies_
         bool moved = false;
+        bool warned = false;          // a shape it could not take was logged
         std::vector<uint32_t> proxies;
         Affine placed{};              // the entity's world map the shapes were placed by
         uint32_t watch = 0;           // its entity in watches_ (0: none, a body carries it)
@@ -154,6 +155,8 @@ private:
     b2Body* takeSharedBody();
     void releaseSharedBody(b2Body* body);
     void detach(uint32_t slot);
+    /// Logs once per enabling what was wrong with the collider's shapes.
+    void warn(uint32_t slot, const std::string& what);
     void createFixture(uint32_t slot, b2Body& body, const b2Shape& shape);
     void updateProxies(b2Body& body);
     void rebuildHosted(Rigidbody2D& rb);

@@ -12,6 +12,7 @@
 #include "runtime/core/Entity.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
+#include "runtime/physics/WorldLimits.h"
 
 namespace rt {
 namespace {
@@ -58,6 +59,17 @@ bool segmentMeetsBox(const b2AABB& box, b2Vec2 from, b2Vec2 d, float maxFraction
     return true;
 }
 
+// Where a ray ends; the origin itself (no ray) for a direction or distance that is not finite.
+Vec2 rayEnd(Vec2 origin, Vec2 direction, float distance) {
+    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || !std::isfinite(distance)) return origin;
+    return origin + direction.normalized() * std::clamp(distance, 0.0f, kMaxDistance);
+}
+
+// Whether a cast or overlap of a shape covering `area`, swept along `travel`, is one the physics can take.
+bool withinWorld(const b2AABB& area, Vec2 travel = {}) {
+    return withinWorld(toVec(area.lowerBound)) && withinWorld(toVec(area.upperBound)) && withinWorld(travel);
+}
+
 b2Transform placeAt(Vec2 center, float angleDegrees) {
     b2Transform xf;
     xf.Set(toB2(center), angleDegrees * kRadians);
@@ -100,6 +112,7 @@ void Physics::sortAndMerge(std::vector<RaycastHit>& hits) {
 
 int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std::vector<RaycastHit>& out) {
     out.clear();
+    if (!withinWorld(toVec(from)) || !withinWorld(toVec(to)) || from == to) return 0;
     b2RayCastInput in{from, to, 1.0f};
     const b2Vec2 d = to - from;
     const float length = d.Length();
@@ -145,13 +158,12 @@ int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std
 }
 
 RaycastHit Physics::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
-    const Vec2 to = origin + direction.normalized() * std::clamp(distance, 0.0f, kMaxDistance);
-    return castRay(toB2(origin), toB2(to), mask, true, scratchHits_) ? scratchHits_[0] : RaycastHit{};
+    return castRay(toB2(origin), toB2(rayEnd(origin, direction, distance)), mask, true, scratchHits_) ? scratchHits_[0]
+                                                                                                     : RaycastHit{};
 }
 
 int Physics::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::vector<RaycastHit>& out) {
-    const Vec2 to = origin + direction.normalized() * std::clamp(distance, 0.0f, kMaxDistance);
-    return castRay(toB2(origin), toB2(to), mask, false, out);
+    return castRay(toB2(origin), toB2(rayEnd(origin, direction, distance)), mask, false, out);
 }
 
 RaycastHit Physics::linecast(Vec2 from, Vec2 to, LayerMask mask) {
@@ -219,11 +231,13 @@ bool Physics::sweepShape(const b2Shape& target, const b2Transform& xfA, const b2
 int Physics::castShape(const b2Shape& shape, const b2Transform& at, Vec2 direction, float distance, LayerMask mask,
                        bool firstOnly, std::vector<RaycastHit>& out) {
     out.clear();
+    if (!std::isfinite(distance)) return 0;
     const Vec2 dir = direction.normalized();
     distance = dir == Vec2{} ? 0.0f : std::clamp(distance, 0.0f, kMaxDistance);
     const b2Vec2 travel = toB2(dir * distance);
     b2AABB area;
     shape.ComputeAABB(&area, at, 0);
+    if (!withinWorld(area, direction * distance)) return 0;
     b2AABB end = area;
     end.lowerBound += travel;
     end.upperBound += travel;
@@ -273,6 +287,7 @@ int Physics::overlapShape(const b2Shape& shape, const b2Transform& at, LayerMask
     out.clear();
     b2AABB area;
     shape.ComputeAABB(&area, at, 0);
+    if (!withinWorld(area)) return 0;
     grid_.queryBox(area, [&](uint32_t id) {
         if (firstOnly && !out.empty()) return;
         const Proxy& p = proxies_[id];
@@ -287,6 +302,7 @@ int Physics::overlapShape(const b2Shape& shape, const b2Transform& at, LayerMask
 
 int Physics::overlapPointAll(Vec2 point, LayerMask mask, std::vector<Collider*>& out) {
     out.clear();
+    if (!withinWorld(point)) return 0;
     const b2Vec2 p = toB2(point);
     grid_.queryBox({p, p}, [&](uint32_t id) {
         const Proxy& q = proxies_[id];
