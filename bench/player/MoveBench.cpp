@@ -21,7 +21,8 @@ constexpr float kRowGap = 3;     // world units between the rows of tiles
 constexpr float kStepX = 0.05f;  // a frame of running at 3 units per second
 constexpr float kStepY = -0.01f; // a frame of gravity on the ground
 constexpr float kSkin = RaycastController::skinWidth;
-constexpr float kDownhillProbe = 1e4f;  // as long as the mover casts it
+// As long as the mover casts it: a descent of up to 45 degrees within one step, and two skins.
+constexpr float kDownhillProbe = 2 * kSkin + kStepX;
 
 // A level of 2,000 one-unit tiles in four long rows, and a character walking back and forth on
 // the lowest row, resting on it.

@@ -184,6 +184,7 @@ private:
     void queueCollision(b2Contact& contact, bool enter);
 
     // Queries.
+    friend class CastArea;
     /// Box2D pads polygons and edges with a skin; overlaps and casts here are of the shapes as drawn.
     static float trueRadius(const b2Shape& s);
     static bool shapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb);

@@ -12,12 +12,13 @@
 #include "runtime/core/Entity.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
+#include "runtime/physics/RaySegment.h"
 #include "runtime/physics/WorldLimits.h"
 
 namespace rt {
 namespace {
 
-constexpr float kMaxDistance = 1e5f;  // world units; longer casts are cut here
+constexpr float kMaxDistance = RaySegment::kMaxDistance;
 constexpr float kTouching = 1e-5f;
 constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 // Rays longer than this (world units) walk Box2D's tree, which skips empty space faster than grid
@@ -37,32 +38,6 @@ Vec2 toVec(b2Vec2 v) { return {v.x, v.y}; }
 
 bool contains(const b2AABB& box, b2Vec2 p) {
     return p.x >= box.lowerBound.x && p.x <= box.upperBound.x && p.y >= box.lowerBound.y && p.y <= box.upperBound.y;
-}
-
-// Whether the segment from + t d, t in [0, maxFraction], meets the box (slab test).
-bool segmentMeetsBox(const b2AABB& box, b2Vec2 from, b2Vec2 d, float maxFraction) {
-    float lo = 0, hi = maxFraction;
-    for (int axis = 0; axis < 2; ++axis) {
-        const float o = axis ? from.y : from.x, v = axis ? d.y : d.x;
-        const float min = axis ? box.lowerBound.y : box.lowerBound.x, max = axis ? box.upperBound.y : box.upperBound.x;
-        if (std::fabs(v) < 1e-12f) {
-            if (o < min || o > max) return false;
-            continue;
-        }
-        const float inv = 1.0f / v;
-        float t0 = (min - o) * inv, t1 = (max - o) * inv;
-        if (t0 > t1) std::swap(t0, t1);
-        lo = std::max(lo, t0);
-        hi = std::min(hi, t1);
-        if (lo > hi) return false;
-    }
-    return true;
-}
-
-// Where a ray ends; the origin itself (no ray) for a direction or distance that is not finite.
-Vec2 rayEnd(Vec2 origin, Vec2 direction, float distance) {
-    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || !std::isfinite(distance)) return origin;
-    return origin + direction.normalized() * std::clamp(distance, 0.0f, kMaxDistance);
 }
 
 // Whether a cast or overlap of a shape covering `area`, swept along `travel`, is one the physics can take.
@@ -95,6 +70,7 @@ bool Physics::accepts(const Proxy& p, LayerMask mask) const {
 }
 
 void Physics::sortAndMerge(std::vector<RaycastHit>& hits) {
+    if (hits.size() < 2) return;
     // Insertion sort: hits are few, and std::stable_sort would allocate a buffer on every query.
     for (size_t i = 1; i < hits.size(); ++i)
         for (size_t k = i; k > 0 && hits[k].fraction < hits[k - 1].fraction; --k) std::swap(hits[k], hits[k - 1]);
@@ -113,12 +89,10 @@ void Physics::sortAndMerge(std::vector<RaycastHit>& hits) {
 int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std::vector<RaycastHit>& out) {
     out.clear();
     if (!withinWorld(toVec(from)) || !withinWorld(toVec(to)) || from == to) return 0;
-    b2RayCastInput in{from, to, 1.0f};
-    const b2Vec2 d = to - from;
-    const float length = d.Length();
-    const Vec2 back = length > 0 ? Vec2{-d.x / length, -d.y / length} : Vec2{};
+    RaySegment ray(from, to);
+    b2RayCastInput& in = ray.in;
     auto record = [&](const Proxy& p, float fraction, Vec2 normal) {
-        RaycastHit h{toVec(from + fraction * d), normal, fraction * length, fraction, slots_[p.slot].collider};
+        const RaycastHit h = ray.hit(fraction, normal, slots_[p.slot].collider);
         if (!firstOnly) {
             out.push_back(h);
         } else {
@@ -128,12 +102,12 @@ int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std
     };
     auto test = [&](uint32_t id) {
         const Proxy& p = proxies_[id];
-        if (!accepts(p, mask) || !segmentMeetsBox(p.box, from, d, in.maxFraction)) return;
-        b2RayCastOutput o;
-        if (p.fixture->RayCast(&o, in, 0)) record(p, o.fraction, toVec(o.normal));
-        else if (queriesStartInColliders && contains(p.box, from) && p.fixture->TestPoint(from)) record(p, 0, back);
+        float fraction;
+        Vec2 normal;
+        if (accepts(p, mask) && ray.meets(p.box, *p.fixture, queriesStartInColliders, fraction, normal))
+            record(p, fraction, normal);
     };
-    if (length <= kTreeRayLength) {
+    if (ray.length <= kTreeRayLength) {
         grid_.querySegment(from, to, [&](uint32_t id) {
             test(id);
             return in.maxFraction;
@@ -153,17 +127,17 @@ int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std
         if (in.maxFraction > 0) world_.RayCast(&tree, from, to);
     }
     if (!firstOnly) sortAndMerge(out);
-    if (debugDraw_) drawCast(nullptr, placeAt(toVec(from), 0), toVec(d), !out.empty());
+    if (debugDraw_) drawCast(nullptr, placeAt(toVec(from), 0), toVec(ray.d), !out.empty());
     return static_cast<int>(out.size());
 }
 
 RaycastHit Physics::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
-    return castRay(toB2(origin), toB2(rayEnd(origin, direction, distance)), mask, true, scratchHits_) ? scratchHits_[0]
+    return castRay(toB2(origin), toB2(RaySegment::end(origin, direction, distance)), mask, true, scratchHits_) ? scratchHits_[0]
                                                                                                      : RaycastHit{};
 }
 
 int Physics::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::vector<RaycastHit>& out) {
-    return castRay(toB2(origin), toB2(rayEnd(origin, direction, distance)), mask, false, out);
+    return castRay(toB2(origin), toB2(RaySegment::end(origin, direction, distance)), mask, false, out);
 }
 
 RaycastHit Physics::linecast(Vec2 from, Vec2 to, LayerMask mask) {
