@@ -1,6 +1,8 @@
 // The shipped levels simulated as the headless runner plays them: the level scene with its menus,
 // the character driven by the scripted run that reaches the flag. One benchmark iteration is one
-// frame; the run's whole length is measured, intro and finish included.
+// frame; the run's whole length is measured, intro and finish included. Every frame after the
+// level's first should allocate nothing: the label names the frames that did, with their counts
+// (a frame that wrote to or flushed the store is marked "store").
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameSetup.h"
 #include "bench/support/AllocationCounter.h"
@@ -24,6 +27,29 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+struct AllocatingFrame {
+    int64_t frame;
+    long allocations;
+    bool store;  // the store took a write or flushed in this frame
+};
+
+// Counters for every allocation after the level's first frame, and a label naming those frames.
+void reportAllocations(benchmark::State& state, const std::vector<AllocatingFrame>& frames) {
+    long total = 0, store = 0, count = 0;
+    std::string label;
+    for (const AllocatingFrame& f : frames) {
+        if (f.frame <= 1) continue;
+        ++count;
+        total += f.allocations;
+        if (f.store) store += f.allocations;
+        label += (label.empty() ? "" : " ") + std::to_string(f.frame) + ":" + std::to_string(f.allocations) + (f.store ? "(store)" : "");
+    }
+    state.counters["allocs after frame 1"] = static_cast<double>(total);
+    state.counters["allocating frames"] = static_cast<double>(count);
+    state.counters["store allocs"] = static_cast<double>(store);
+    state.SetLabel(label.empty() ? "no allocation after frame 1" : "allocating frames " + label);
+}
 
 void playLevel(benchmark::State& state, const char* scene, const char* script) {
     static const bool registered = [] {
@@ -55,10 +81,17 @@ void playLevel(benchmark::State& state, const char* scene, const char* script) {
             state.SkipWithError(error.c_str());
             return;
         }
-        const long allocationsBefore = allocationCount();
-        for (auto _ : state) world.step(kFrame);
-        state.counters["allocs/frame"] =
-            static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+        std::vector<AllocatingFrame> allocating;
+        allocating.reserve(static_cast<size_t>(state.max_iterations));
+        const rt::PrefsStore& store = rt::PrefsStore::instance();
+        for (auto _ : state) {
+            const bool unsavedBefore = store.hasUnsavedChanges();
+            const long before = allocationCount();
+            world.step(kFrame);
+            const long made = allocationCount() - before;
+            if (made > 0) allocating.push_back({world.time().frameCount, made, unsavedBefore != store.hasUnsavedChanges()});
+        }
+        reportAllocations(state, allocating);
     }
     rt::PrefsStore::close();
     std::filesystem::remove_all(saves);
