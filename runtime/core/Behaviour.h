@@ -1,7 +1,12 @@
 #pragma once
 #include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
+
+#include "runtime/core/CastTable.h"
+#include "runtime/core/TypeId.h"
 
 #include "runtime/core/Routine.h"
 #include "runtime/core/Value.h"
@@ -30,6 +35,10 @@ public:
     Random& random() const;
     /// The registered class of this behaviour, or null for an unregistered one.
     const TypeInfo* type() const { return type_; }
+    /// This behaviour as a T (its class, a base or an interface), or null when it is none: what
+    /// dynamic_cast says, asked once per class and type and then read from the class's table.
+    template <class T> T* as();
+    template <class T> const T* as() const { return const_cast<Behaviour*>(this)->as<T>(); }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -83,8 +92,10 @@ private:
     friend class World;
     friend class TypeInfo;
     static const TypeInfo* findType(const std::type_info& t);
+    template <class T> T* learnCast(uint32_t typeId);
 
     Entity* entity_ = nullptr;
+    CastTable* casts_ = nullptr;  // of its class; set when it is attached
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -92,5 +103,25 @@ private:
     bool live_ = false;           // onEnable ran without a matching onDisable
     int32_t updateSlot_ = -1;     // index in the world's list of live behaviours
 };
+
+template <class T> T* Behaviour::as() {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<Plain, Behaviour>) {
+        return this;
+    } else {
+        const uint32_t id = TypeId::of<Plain>();
+        const int32_t offset = casts_ ? casts_->offset(id) : CastTable::kUnknown;
+        if (offset == CastTable::kUnknown) return learnCast<Plain>(id);
+        if (offset == CastTable::kNotA) return nullptr;
+        return std::launder(reinterpret_cast<Plain*>(reinterpret_cast<char*>(this) + offset));
+    }
+}
+
+template <class T> T* Behaviour::learnCast(uint32_t typeId) {
+    T* t = dynamic_cast<T*>(this);
+    if (casts_)
+        casts_->remember(typeId, t ? static_cast<int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(this)) : CastTable::kNotA);
+    return t;
+}
 
 }  // namespace rt

@@ -111,6 +111,7 @@ Entity& Entity::root() {
 
 Behaviour& Entity::adopt(std::unique_ptr<Behaviour> b) {
     b->entity_ = this;
+    b->casts_ = &CastTable::of(typeid(*b));
     Behaviour& ref = *b;
     behaviours_.push_back(std::move(b));
     if (built_) world_->behaviourAttached(ref);

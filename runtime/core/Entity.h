@@ -126,7 +126,7 @@ namespace rt {
 
 template <class T> T* Entity::get() const {
     for (const auto& b : behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        if (T* t = b->as<T>()) return t;
     return nullptr;
 }
 
@@ -152,7 +152,7 @@ template <class T> T* Entity::getInParent() const {
 
 template <class T> void Entity::getAll(std::vector<T*>& out) const {
     for (const auto& b : behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+        if (T* t = b->as<T>()) out.push_back(t);
 }
 
 template <class T> void Entity::getAllInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "runtime/core/Scheduler.h"
 #include "runtime/core/System.h"
 #include "runtime/core/Time.h"
+#include "runtime/core/TypeId.h"
 
 namespace rt {
 
@@ -106,7 +106,7 @@ private:
     std::vector<Behaviour*> behaviourDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     bool liveDirty_ = false;
-    std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+    std::vector<std::pair<uint32_t, std::unique_ptr<System>>> systems_;  // by TypeId
 };
 
 template <class F> void World::forEachEntity(F&& fn) const {
@@ -135,13 +135,14 @@ template <class T> void World::findObjectsOfType(std::vector<T*>& out, bool incl
 
 template <class T> T& World::addSystem(std::unique_ptr<T> system) {
     T& ref = *system;
-    systems_.emplace_back(typeid(T), std::move(system));
+    systems_.emplace_back(TypeId::of<T>(), std::move(system));
     return ref;
 }
 
 template <class T> T* World::system() const {
+    const uint32_t id = TypeId::of<T>();
     for (const auto& [type, s] : systems_)
-        if (type == typeid(T)) return static_cast<T*>(s.get());
+        if (type == id) return static_cast<T*>(s.get());
     return nullptr;
 }
 

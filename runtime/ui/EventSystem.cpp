@@ -83,14 +83,14 @@ template <class Fn> void EventSystem::send(Entity* e, Fn fn) {
     // By index: a handler may add behaviours to its entity.
     for (size_t i = 0; i < e->behaviours().size(); ++i) {
         Behaviour* b = e->behaviours()[i].get();
-        if (auto* h = dynamic_cast<PointerHandler*>(b); h && b->isActiveAndEnabled()) fn(*h);
+        if (auto* h = b->as<PointerHandler>(); h && b->isActiveAndEnabled()) fn(*h);
     }
 }
 
 Entity* EventSystem::handlerOf(Entity* hit) {
     for (Entity* e = hit; e; e = e->parent())
         for (const auto& b : e->behaviours())
-            if (dynamic_cast<const PointerHandler*>(b.get()) && b->isActiveAndEnabled()) return e;
+            if (b->as<PointerHandler>() && b->isActiveAndEnabled()) return e;
     return nullptr;
 }
 
@@ -148,7 +148,7 @@ void EventSystem::navigate(const Input& input) {
 void EventSystem::cancel() {
     for (Entity* e = selected(); e; e = e->parent())
         for (const auto& b : e->behaviours())
-            if (auto* h = dynamic_cast<CancelHandler*>(b.get()); h && b->isActiveAndEnabled() && h->cancel()) return;
+            if (auto* h = b->as<CancelHandler>(); h && b->isActiveAndEnabled() && h->cancel()) return;
 }
 
 Selectable* EventSystem::selectable(Entity* e) const {

@@ -68,7 +68,7 @@ Entity* UiLayout::hit(Vec2 pixel) const {
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         if (!it->blocksRaycasts || !it->contains(pixel)) continue;
         for (const auto& b : it->entity->behaviours())
-            if (const auto* g = dynamic_cast<const Graphic*>(b.get()); g && g->enabled() && g->raycastTarget) return it->entity;
+            if (const Graphic* g = b->as<Graphic>(); g && g->enabled() && g->raycastTarget) return it->entity;
     }
     return nullptr;
 }

@@ -44,7 +44,7 @@ void UiRenderer::render(World& world, RenderContext& context) {
     for (const UiNode& node : layout_.nodes()) {
         if (node.alpha <= 0) continue;
         for (const auto& b : node.entity->behaviours())
-            if (const auto* g = dynamic_cast<const Graphic*>(b.get()); g && g->enabled()) g->drawUi(context, node);
+            if (const Graphic* g = b->as<Graphic>(); g && g->enabled()) g->drawUi(context, node);
         if (framed && node.entity == selected) drawSelectionFrame(context, node, *framed);
     }
 }
