@@ -8,8 +8,8 @@
 
 namespace rt {
 
-Entity::Entity(World& world, uint32_t index, uint32_t generation, std::string name)
-    : world_(&world), index_(index), generation_(generation), name_(std::move(name)) {}
+Entity::Entity(World& world, uint32_t index, uint32_t generation, uint64_t creationOrder, std::string name)
+    : world_(&world), index_(index), generation_(generation), creationOrder_(creationOrder), name_(std::move(name)) {}
 
 Entity::~Entity() = default;
 

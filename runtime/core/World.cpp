@@ -30,8 +30,7 @@ Entity& World::allocate(std::string name, Entity* parent, bool built) {
         slots_.push_back({});
     }
     Slot& slot = slots_[index];
-    slot.entity.reset(new Entity(*this, index, slot.generation, std::move(name)));
-    slot.serial = nextSerial_++;
+    slot.entity.reset(new Entity(*this, index, slot.generation, nextCreationOrder_++, std::move(name)));
     order_.push_back(index);
     ++liveCount_;
     Entity& e = *slot.entity;
@@ -176,6 +175,11 @@ void World::findAllByTag(std::string_view tag, std::vector<Entity*>& out) const 
     }
 }
 
+template <class Fn> void World::forSystems(Fn fn) {
+    // By index: a system may be added on its first use inside a hook (the UI layout is).
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].second);
+}
+
 template <class Fn> void World::forLive(Fn fn) {
     // Behaviours enabled during this pass wait for the next frame.
     const size_t n = live_.size();
@@ -204,7 +208,7 @@ void World::step(float realSeconds) {
     timeAcc_ += dt;
     time_.time = static_cast<float>(timeAcc_);
 
-    for (auto& [type, s] : systems_) s->beginFrame(*this);
+    forSystems([&](System& s) { s.beginFrame(*this); });
 
     fixedAcc_ += dt;
     const double fixedStep = time_.fixedDeltaTime;
@@ -214,7 +218,7 @@ void World::step(float realSeconds) {
         time_.deltaTime = time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         forLive([](Behaviour& b) { b.fixedUpdate(); });
-        for (auto& [type, s] : systems_) s->physicsStep(*this, time_.fixedDeltaTime);
+        forSystems([&](System& s) { s.physicsStep(*this, time_.fixedDeltaTime); });
         time_.inFixedStep = false;
         time_.deltaTime = dt;
     }
@@ -225,7 +229,7 @@ void World::step(float realSeconds) {
     scheduler_.runDue();
     forLive([](Behaviour& b) { b.lateUpdate(); });
     scheduler_.runEndOfFrame();
-    for (auto& [type, s] : systems_) s->draw(*this);
+    forSystems([&](System& s) { s.draw(*this); });
 
     for (auto& d : delayedDestroys_)
         if (static_cast<double>(time_.time) >= d.due - 1e-6)
@@ -235,7 +239,7 @@ void World::step(float realSeconds) {
     });
     flushDestroyed();
     compactLive();
-    for (auto& [type, s] : systems_) s->endFrame(*this);
+    forSystems([&](System& s) { s.endFrame(*this); });
 }
 
 void World::flushDestroyed() {
@@ -285,7 +289,7 @@ void World::teardown(Entity& e) {
 }
 
 void World::free(Entity& e) {
-    for (auto& [type, s] : systems_) s->entityDestroyed(*this, e);
+    forSystems([&](System& s) { s.entityDestroyed(*this, e); });
     for (auto& b : e.behaviours_) std::erase(startQueue_, b.get());
     Slot& slot = slots_[e.index_];
     const uint32_t index = e.index_;

@@ -74,7 +74,6 @@ private:
     struct Slot {
         std::unique_ptr<Entity> entity;
         uint32_t generation = 1;
-        uint64_t serial = 0;  // creation order
     };
     struct DelayedDestroy {
         EntityRef entity;
@@ -86,6 +85,7 @@ private:
     void goDormant(Behaviour& b);
     void runStarts();
     template <class Fn> void forLive(Fn fn);
+    template <class Fn> void forSystems(Fn fn);
     void flushDestroyed();
     void teardown(Entity& e);
     void free(Entity& e);
@@ -98,7 +98,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> order_;  // slot indexes in creation order (destroyed ones dropped at flush)
-    uint64_t nextSerial_ = 1;
+    uint64_t nextCreationOrder_ = 1;
     size_t liveCount_ = 0;
     std::vector<Behaviour*> live_;        // enabled behaviours of live entities; null = removed
     std::vector<Behaviour*> startQueue_;  // awaiting their first-frame call

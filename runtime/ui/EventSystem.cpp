@@ -70,7 +70,7 @@ bool EventSystem::navigationInUse() const {
 void EventSystem::update() {
     noteLiveSelection();
     const Vec2 screen = screenSize();
-    layout_.build(world(), screen);
+    UiLayout::of(world()).refresh(screen);
     const Input* input = world().system<Input>();
     if (!input) return;
     for (const PointerEvent& p : input->pointerEvents())
@@ -99,7 +99,7 @@ void EventSystem::handlePointer(const PointerEvent& p, Vec2 screen) {
     const Vec2 pixel{p.position.x * screen.x / Input::kUiSize.x, p.position.y * screen.y / Input::kUiSize.y};
     UiPointerEvent e{p.id, p.position, s.pressPosition, p.position - s.position, pixel, s.pressed.get()};
     s.position = p.position;
-    Entity* target = handlerOf(layout_.hit(pixel));
+    Entity* target = handlerOf(layout().hit(pixel));
 
     if (target != s.hovered.get()) {
         send(s.hovered.get(), [&](PointerHandler& h) { h.onPointerExit(e); });
@@ -160,14 +160,14 @@ Selectable* EventSystem::selectable(Entity* e) const {
 void EventSystem::move(Vec2 direction) {
     Selectable* current = selectable(selected_.get());
     if (current && current->onMove(direction)) return;
-    const UiNode* from = current ? layout_.find(current->entity()) : nullptr;
+    const UiNode* from = current ? layout().find(current->entity()) : nullptr;
     // An open panel keeps the arrows among its own buttons, off whatever it covers.
     const Entity* scope = current ? focusScope(current->entity()) : nullptr;
     // Screen pixels have y down; the direction has y up.
     const Vec2 d{direction.x, -direction.y};
     Entity* best = nullptr;
     float bestScore = 0;
-    for (const UiNode& n : layout_.nodes()) {
+    for (const UiNode& n : layout().nodes()) {
         Selectable* s = selectable(n.entity);
         if (!s || s == current || !s->isInteractable() || !s->navigable || (scope && !isInside(*n.entity, *scope))) continue;
         if (!from) {  // nothing selected yet: the first selectable there is
