@@ -8,9 +8,19 @@ namespace rt {
 namespace {
 constexpr float kMaxFrameSeconds = 1.0f / 3.0f;  // a long stall must not explode the physics
 constexpr int kMaxPhysicsStepsPerFrame = 8;
+// Room made up front, so that pooled copies going live and pickups going away in a frame do not
+// reach the heap.
+constexpr size_t kReservedLive = 4096;
+constexpr size_t kReservedQueue = 64;
 }  // namespace
 
-World::World(uint64_t seed) : random_(seed), scheduler_(time_) {}
+World::World(uint64_t seed) : random_(seed), scheduler_(time_) {
+    live_.reserve(kReservedLive);
+    freeSlots_.reserve(kReservedLive);
+    for (auto* queue : {&startQueue_, &spareBehaviours_, &behaviourDestroyQueue_}) queue->reserve(kReservedQueue);
+    for (auto* queue : {&destroyQueue_, &spareRoots_}) queue->reserve(kReservedQueue);
+    delayedDestroys_.reserve(kReservedQueue);
+}
 
 World::~World() {
     // Every entity goes, in creation order, with its callbacks; then the systems.
@@ -125,14 +135,13 @@ void World::destroy(Entity& e, float delay) {
         delayedDestroys_.push_back({EntityRef(&e), static_cast<double>(time_.time) + delay});
         return;
     }
-    std::vector<Entity*> stack{&e};
-    while (!stack.empty()) {
-        Entity* x = stack.back();
-        stack.pop_back();
-        x->destroyPending_ = true;
-        for (Entity* c : x->children_) stack.push_back(c);
-    }
+    markDestroyPending(e);
     destroyQueue_.push_back(&e);
+}
+
+void World::markDestroyPending(Entity& e) {
+    e.destroyPending_ = true;
+    for (Entity* c : e.children_) markDestroyPending(*c);
 }
 
 void World::destroy(Behaviour& b) {
@@ -246,7 +255,8 @@ void World::flushDestroyed() {
     if (destroyQueue_.empty() && behaviourDestroyQueue_.empty()) return;
     // Callbacks of the dying may destroy more or add behaviours: loop until nothing is queued.
     while (!destroyQueue_.empty() || !behaviourDestroyQueue_.empty()) {
-        std::vector<Behaviour*> behaviours;
+        // The batches borrow the spare buffers (a nested flush finds them taken and makes its own).
+        std::vector<Behaviour*> behaviours = std::move(spareBehaviours_);
         behaviours.swap(behaviourDestroyQueue_);
         for (Behaviour* b : behaviours) {
             Entity& e = b->entity();
@@ -258,13 +268,17 @@ void World::flushDestroyed() {
             auto it = std::find_if(e.behaviours_.begin(), e.behaviours_.end(), [&](auto& p) { return p.get() == b; });
             if (it != e.behaviours_.end()) e.behaviours_.erase(it);
         }
-        std::vector<Entity*> roots;
+        behaviours.clear();
+        spareBehaviours_ = std::move(behaviours);
+        std::vector<Entity*> roots = std::move(spareRoots_);
         roots.swap(destroyQueue_);
         for (Entity* e : roots) {
             if (e->parent_) std::erase(e->parent_->children_, e);
             e->parent_ = nullptr;
             teardown(*e);
         }
+        roots.clear();
+        spareRoots_ = std::move(roots);
     }
     std::erase_if(order_, [&](uint32_t i) { return !slots_[i].entity; });
 }

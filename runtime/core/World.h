@@ -86,6 +86,7 @@ private:
     void runStarts();
     template <class Fn> void forLive(Fn fn);
     template <class Fn> void forSystems(Fn fn);
+    void markDestroyPending(Entity& e);
     void flushDestroyed();
     void teardown(Entity& e);
     void free(Entity& e);
@@ -104,6 +105,8 @@ private:
     std::vector<Behaviour*> startQueue_;  // awaiting their first-frame call
     std::vector<Entity*> destroyQueue_;
     std::vector<Behaviour*> behaviourDestroyQueue_;
+    std::vector<Entity*> spareRoots_;           // capacity for the destroy queue's next batch
+    std::vector<Behaviour*> spareBehaviours_;
     std::vector<DelayedDestroy> delayedDestroys_;
     bool liveDirty_ = false;
     std::vector<std::pair<uint32_t, std::unique_ptr<System>>> systems_;  // by TypeId
