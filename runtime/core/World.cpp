@@ -10,12 +10,12 @@ constexpr float kMaxFrameSeconds = 1.0f / 3.0f;  // a long stall must not explod
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 // Room made up front, so that pooled copies going live and pickups going away in a frame do not
 // reach the heap.
-constexpr size_t kReservedLive = 4096;
+constexpr size_t kReservedLive = 2048;
 constexpr size_t kReservedQueue = 64;
 }  // namespace
 
 World::World(uint64_t seed) : random_(seed), scheduler_(time_) {
-    live_.reserve(kReservedLive);
+    for (auto& list : steppers_) list.reserve(kReservedLive);
     freeSlots_.reserve(kReservedLive);
     for (auto* queue : {&startQueue_, &spareBehaviours_, &behaviourDestroyQueue_}) queue->reserve(kReservedQueue);
     for (auto* queue : {&destroyQueue_, &spareRoots_}) queue->reserve(kReservedQueue);
@@ -99,16 +99,21 @@ void World::deactivate(Entity& e) {
 
 void World::goLive(Behaviour& b) {
     b.live_ = true;
-    b.updateSlot_ = static_cast<int32_t>(live_.size());
-    live_.push_back(&b);
+    for (size_t step = 0; step < steppers_.size(); ++step) {
+        if (!(b.steps_ & (1 << step))) continue;
+        b.stepSlots_[step] = static_cast<int32_t>(steppers_[step].size());
+        steppers_[step].push_back(&b);
+    }
     if (!b.started_) startQueue_.push_back(&b);
     b.onEnable();
 }
 
 void World::goDormant(Behaviour& b) {
     b.live_ = false;
-    if (b.updateSlot_ >= 0) live_[static_cast<size_t>(b.updateSlot_)] = nullptr;
-    b.updateSlot_ = -1;
+    for (size_t step = 0; step < steppers_.size(); ++step) {
+        if (b.stepSlots_[step] >= 0) steppers_[step][static_cast<size_t>(b.stepSlots_[step])] = nullptr;
+        b.stepSlots_[step] = -1;
+    }
     liveDirty_ = true;
     scheduler_.stopAll(b);
     b.onDisable();
@@ -189,11 +194,12 @@ template <class Fn> void World::forSystems(Fn fn) {
     for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].second);
 }
 
-template <class Fn> void World::forLive(Fn fn) {
+template <class Fn> void World::forLive(Behaviour::Step step, Fn fn) {
     // Behaviours enabled during this pass wait for the next frame.
-    const size_t n = live_.size();
+    const std::vector<Behaviour*>& list = steppers_[step];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = live_[i]; b && b->started_) fn(*b);
+        if (Behaviour* b = list[i]; b && b->started_) fn(*b);
 }
 
 void World::runStarts() {
@@ -226,7 +232,7 @@ void World::step(float realSeconds) {
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
-        forLive([](Behaviour& b) { b.fixedUpdate(); });
+        forLive(Behaviour::kFixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
         forSystems([&](System& s) { s.physicsStep(*this, time_.fixedDeltaTime); });
         time_.inFixedStep = false;
         time_.deltaTime = dt;
@@ -234,9 +240,9 @@ void World::step(float realSeconds) {
     if (fixedAcc_ > fixedStep) fixedAcc_ = 0;  // dropped steps are not caught up later
 
     runStarts();
-    forLive([](Behaviour& b) { b.update(); });
+    forLive(Behaviour::kUpdate, [](Behaviour& b) { b.update(); });
     scheduler_.runDue();
-    forLive([](Behaviour& b) { b.lateUpdate(); });
+    forLive(Behaviour::kLateUpdate, [](Behaviour& b) { b.lateUpdate(); });
     scheduler_.runEndOfFrame();
     forSystems([&](System& s) { s.draw(*this); });
 
@@ -316,14 +322,17 @@ void World::free(Entity& e) {
 void World::compactLive() {
     if (!liveDirty_) return;
     liveDirty_ = false;
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r) {
-        if (!live_[r]) continue;
-        live_[w] = live_[r];
-        live_[w]->updateSlot_ = static_cast<int32_t>(w);
-        ++w;
+    for (size_t step = 0; step < steppers_.size(); ++step) {
+        std::vector<Behaviour*>& list = steppers_[step];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[w] = list[r];
+            list[w]->stepSlots_[step] = static_cast<int32_t>(w);
+            ++w;
+        }
+        list.resize(w);
     }
-    live_.resize(w);
 }
 
 }  // namespace rt

@@ -84,7 +84,7 @@ private:
     void goLive(Behaviour& b);
     void goDormant(Behaviour& b);
     void runStarts();
-    template <class Fn> void forLive(Fn fn);
+    template <class Fn> void forLive(Behaviour::Step step, Fn fn);
     template <class Fn> void forSystems(Fn fn);
     void markDestroyPending(Entity& e);
     void flushDestroyed();
@@ -101,7 +101,8 @@ private:
     std::vector<uint32_t> order_;  // slot indexes in creation order (destroyed ones dropped at flush)
     uint64_t nextCreationOrder_ = 1;
     size_t liveCount_ = 0;
-    std::vector<Behaviour*> live_;        // enabled behaviours of live entities; null = removed
+    // Enabled behaviours of live entities whose class has the step, by step; null = removed.
+    std::array<std::vector<Behaviour*>, Behaviour::kStepCount> steppers_;
     std::vector<Behaviour*> startQueue_;  // awaiting their first-frame call
     std::vector<Entity*> destroyQueue_;
     std::vector<Behaviour*> behaviourDestroyQueue_;
