@@ -22,7 +22,15 @@ bool isNested(const Canvas& c) { return c.entity().parent() && c.entity().parent
 
 }  // namespace
 
-bool UiLayout::Source::operator==(const Source&) const = default;
+bool UiLayout::Source::holds(const Entity& e) const {
+    if (e.parent() != parent) return false;
+    if (rect && !(rect->anchorMin == anchorMin && rect->anchorMax == anchorMax && rect->pivot == pivot &&
+                  rect->anchoredPosition == anchoredPosition && rect->sizeDelta == sizeDelta && e.localScale().xy() == scale))
+        return false;
+    return !group || (group->enabled() == groupOn && group->alpha == alpha && group->interactable == interactable &&
+                      group->blocksRaycasts == blocksRaycasts);
+}
+
 bool UiLayout::Root::operator==(const Root&) const = default;
 
 UiLayout::UiLayout() {
@@ -114,7 +122,7 @@ bool UiLayout::unchanged(Vec2 screen) const {
 bool UiLayout::treeUnchanged(const Entity& e, size_t& node) const {
     if (node >= nodes_.size() || nodes_[node].entity != &e) return false;
     const Source& was = sources_[node];
-    if (!(sourceOf(e, was.rect, was.group) == was)) return false;
+    if (!was.holds(e)) return false;
     ++node;
     for (const Entity* child : e.children())
         if (child->activeSelf() && !treeUnchanged(*child, node)) return false;

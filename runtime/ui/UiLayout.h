@@ -62,7 +62,8 @@ private:
         Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale;
         float alpha = 1;
         bool groupOn = false, interactable = true, blocksRaycasts = true;
-        bool operator==(const Source&) const;
+        /// Whether `e` (the entity it was read from) still reads the same.
+        bool holds(const Entity& e) const;
     };
     struct Root {
         const Canvas* canvas;
