@@ -43,6 +43,7 @@ const char* usageText() {
            "  --seed N                seed of the random source (default 1)\n"
            "  --dev-ads succeed|fail  show placeholder adverts; their videos end as said\n"
            "  --debug-physics         draw colliders and casts\n"
+           "  --dev                   developer shortcuts (Ctrl+R, Ctrl+Shift+R, Ctrl+L/G/F/U, F3)\n"
            "  --quiet                 no log lines on standard error\n";
 }
 
@@ -77,7 +78,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
          }},
     };
     const std::map<std::string, bool*> flags = {
-        {"--headless", &o.headless}, {"--debug-physics", &o.debugPhysics}, {"--quiet", &o.quiet},
+        {"--headless", &o.headless}, {"--debug-physics", &o.debugPhysics}, {"--dev", &o.dev}, {"--quiet", &o.quiet},
         {"--help", &o.help}, {"-h", &o.help}};
 
     for (size_t i = 0; i < args.size(); ++i) {

@@ -26,6 +26,7 @@ struct Options {
     std::vector<ScreenshotRequest> screenshots;
     std::string devAds;     ///< --dev-ads succeed|fail: the development advertising service, and how its videos end
     bool debugPhysics = false;
+    bool dev = false;       ///< --dev: the developers' keyboard shortcuts
     bool quiet = false;     ///< no log lines on standard error
     bool help = false;
 };

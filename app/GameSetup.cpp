@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/Trace.h"
+#include "enemies/EnemyRegistration.h"
 #include "level/LevelRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "menus/mainmenu/MainMenuRegistration.h"
@@ -33,6 +34,7 @@ void registerAllBehaviours() {
     registerWorldBehaviours();
     registerCameraBehaviours();
     registerWeaponBehaviours();
+    registerEnemyBehaviours();
     registerMenuBehaviours();
     registerMainMenuBehaviours();
     registerLevelBehaviours();

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "app/GameSetup.h"
 #include "menus/DevAdsService.h"
+#include "session/DeveloperShortcuts.h"
 #include "session/LevelManager.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Application.h"
@@ -30,6 +32,7 @@ namespace app {
 namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kLevelScene = "Level 1";  // where a map given by file is played
+constexpr std::string_view kLevelScenePrefix = "Level ";
 constexpr const char* kDevAdsTemplate = "Menus/DevAds";
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr SDL_Scancode kDebugPhysicsKey = SDL_SCANCODE_F3;
@@ -59,10 +62,12 @@ bool Program::setUp(std::string& error) {
         rt::Application::setUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     }
     if (!options_.saveDir.empty()) rt::DataFolder::setOverride(options_.saveDir);
-    rt::PrefsStore::open(rt::DataFolder::path());
+    // A level or map played directly is a test: its progress stays in memory, off the player's.
+    if (!playsALevelDirectly()) rt::PrefsStore::open(rt::DataFolder::path());
     rt::Log::openFile((rt::DataFolder::path() / "platformer.log").string());
     if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) return false;
     registerAllBehaviours();
+    DeveloperShortcuts::enabled = options_.dev;
     world_ = std::make_unique<rt::World>(options_.seed);
     if (!addSystems(error)) return false;
     if (!options_.trace.empty()) {
@@ -140,6 +145,10 @@ bool Program::playMap(std::string& error) {
     return error.empty();
 }
 
+bool Program::playsALevelDirectly() const {
+    return !options_.map.empty() || options_.scene.starts_with(kLevelScenePrefix);
+}
+
 void Program::beforeFrame() {
     // Screenshots are taken of the frame about to be drawn.
     const long long next = world_->time().frameCount + 1;
@@ -147,7 +156,7 @@ void Program::beforeFrame() {
         if (options_.screenshots[nextScreenshot_].frame == next) renderer_->requestScreenshot(options_.screenshots[nextScreenshot_].file);
         ++nextScreenshot_;
     }
-    if (input_->getKeyDown(kDebugPhysicsKey)) physics_->toggleDebugDraw();
+    if (options_.dev && input_->getKeyDown(kDebugPhysicsKey)) physics_->toggleDebugDraw();
 }
 
 void Program::endFrame() {

@@ -31,6 +31,7 @@ private:
     bool loadFirstScene(std::string& error);
     bool addDevAds(std::string& error);
     bool playMap(std::string& error);
+    bool playsALevelDirectly() const;
     int runHeadless();
     int runWindow();
     void beforeFrame();

@@ -25,8 +25,12 @@ bool Trace::open(const std::string& file, std::string& error) {
 
 bool Trace::setWatch(const std::vector<std::string>& watch, std::string& error) {
     for (const std::string& w : watch) {
-        const size_t dot = w.find('.');
-        Watch entry{w, w.substr(0, dot), w.substr(dot + 1)};
+        // "Type.field", or "Entity name/Type.field" for one named entity.
+        const size_t slash = w.rfind('/');
+        const std::string named = slash == std::string::npos ? "" : w.substr(0, slash);
+        const std::string typeField = slash == std::string::npos ? w : w.substr(slash + 1);
+        const size_t dot = typeField.find('.');
+        Watch entry{w, named, typeField.substr(0, dot), dot == std::string::npos ? "" : typeField.substr(dot + 1)};
         const rt::TypeInfo* type = rt::TypeRegistry::global().find(entry.type);
         if (!type) {
             error = "--watch: no behaviour class named \"" + entry.type + "\"";
@@ -53,7 +57,7 @@ void Trace::writeFrame(rt::World& world, const std::string& scene) {
         for (const Watch& w : watch_) {
             nlohmann::json value;  // null until a live instance exists
             world.forEachEntity([&](rt::Entity& e) {
-                if (!value.is_null() || !e.activeInHierarchy()) return;
+                if (!value.is_null() || !e.activeInHierarchy() || (!w.entity.empty() && e.name() != w.entity)) return;
                 for (const auto& b : e.behaviours())
                     if (b->type() && b->type()->name == w.type) {
                         value = b->type()->field(w.field)->write(*b);

@@ -32,7 +32,7 @@ public:
 
 private:
     struct Watch {
-        std::string key, type, field;
+        std::string key, entity, type, field;  // an empty entity: the first live instance of the type
     };
     std::FILE* out_ = nullptr;
     bool ownsFile_ = false;

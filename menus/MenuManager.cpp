@@ -1,5 +1,7 @@
 #include "menus/MenuManager.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "menus/AdsService.h"
@@ -7,6 +9,7 @@
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/data/SceneManager.h"
+#include "runtime/input/Input.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Slider.h"
 #include "runtime/ui/Text.h"
@@ -24,6 +27,7 @@ constexpr float panelDelaySeconds = 2.0f;    // from game over or finish to thei
 constexpr float interstitialGapSeconds = 0.2f;
 constexpr float loadDoneProgress = 0.9f;     // the scene loader's progress once the data is read
 constexpr const char* mainMenuScene = "MainMenu";
+constexpr int mousePointer = 0;  // pointer events of every other id are touches
 
 void setActive(const rt::EntityRef& ref, bool active) {
     if (rt::Entity* e = ref.get()) e->setActive(active);
@@ -47,6 +51,9 @@ void MenuManager::onDestroy() {
 }
 
 void MenuManager::start() {
+    touchInUse_ = SDL_GetNumTouchDevices() > 0;
+    controllerWanted_ = Controller && Controller->activeSelf();
+    showController();
     if (AdsService* ads = AdsService::find(world())) {
         ads->ShowBanner(false);
         ads->HideRectangleBanner();
@@ -84,20 +91,27 @@ void MenuManager::TurnMusic() {
     setSwitchImages();
 }
 
+// Only play can be paused: the continue offer and the end panels keep their own time.
 void MenuManager::Pause() {
+    const bool playing = GameManager::Instance && GameManager::Instance->State == GameState::Playing;
+    if (!paused_ && !playing) return;
     SoundManager::Click();
-    rt::Time& clock = world().time();
-    const bool running = clock.timeScale != 0;
-    showBanner(running);
-    setActive(GamePause, running);
-    if (running) setActive(GUI, false);
+    paused_ = !paused_;
+    showBanner(paused_);
+    setActive(GamePause, paused_);
+    if (paused_) setActive(GUI, false);
     else TurnGUI(true);
-    clock.timeScale = running ? 0.0f : 1.0f;
-    if (SoundManager::Instance) SoundManager::Instance->PauseMusic(running);
+    world().time().timeScale = paused_ ? 0.0f : 1.0f;
+    if (SoundManager::Instance) SoundManager::Instance->PauseMusic(paused_);
     if (auto* input = world().findObjectOfType<ISessionInput>()) input->StopMove();
 }
 
 void MenuManager::NextLevel() {
+    // A level opened directly is a test level: nothing follows it.
+    if (GlobalValue::levelPlaying < 0) {
+        HomeScene();
+        return;
+    }
     if (GameManager::Instance) GameManager::Instance->UnlockLevel();
     GlobalValue::levelPlaying += 1;
     const int next = GlobalValue::levelPlaying;
@@ -113,6 +127,7 @@ void MenuManager::HomeScene() { leaveLevel(mainMenuScene); }
 
 // Every way out restores time first, so the next scene starts running.
 void MenuManager::leaveLevel(std::string scene) {
+    timeScaleBeforeLeaving_ = world().time().timeScale;
     world().time().timeScale = 1;
     SoundManager::Click();
     setActive(Loading, true);
@@ -131,6 +146,11 @@ rt::Routine MenuManager::loadRoutine(std::string scene) {
         if (auto* text = label ? label->get<rt::Text>() : nullptr) text->text = progressLabel(progress);
         co_await rt::nextFrame();
     }
+    // The scene manager has logged why; the panel the player came from works again.
+    if (!loading_->error.empty()) {
+        setActive(Loading, false);
+        world().time().timeScale = timeScaleBeforeLeaving_;
+    }
 }
 
 std::string MenuManager::progressLabel(float loadProgress) {
@@ -138,7 +158,31 @@ std::string MenuManager::progressLabel(float loadProgress) {
     return std::to_string(static_cast<int>(shown * 100)) + "%";
 }
 
-void MenuManager::TurnController(bool turnOn) { setActive(Controller, turnOn); }
+void MenuManager::TurnController(bool turnOn) {
+    controllerWanted_ = turnOn;
+    showController();
+}
+
+void MenuManager::update() {
+    const rt::Input* in = world().system<rt::Input>();
+    if (!in) return;
+    const bool wasInUse = touchInUse_;
+    if (keyOrPadPressed(*in)) touchInUse_ = false;
+    for (const rt::PointerEvent& e : in->pointerEvents())
+        if (e.id != mousePointer && e.phase == rt::PointerPhase::Down) touchInUse_ = true;
+    if (touchInUse_ != wasInUse) showController();
+}
+
+// The on-screen controls are for fingers: a keyboard, a pad or a TV remote never needs them.
+void MenuManager::showController() const { setActive(Controller, controllerWanted_ && touchInUse_); }
+
+bool MenuManager::keyOrPadPressed(const rt::Input& in) {
+    for (int key = 0; key < SDL_NUM_SCANCODES; ++key)
+        if (in.getKeyDown(static_cast<SDL_Scancode>(key))) return true;
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+        if (in.getButtonDown(static_cast<SDL_GameControllerButton>(button))) return true;
+    return in.getPadAxis(SDL_CONTROLLER_AXIS_LEFTX) != 0 || in.getPadAxis(SDL_CONTROLLER_AXIS_LEFTY) != 0;
+}
 
 void MenuManager::TurnGUI(bool turnOn) { setActive(GUI, turnOn && !guiHiddenByLevel()); }
 
@@ -172,8 +216,12 @@ rt::Routine MenuManager::gameFinishRoutine() {
     co_await rt::seconds(interstitialGapSeconds);
     showBanner(true);
     setActive(GameFinish, true);
-    SoundManager::MusicVolume(1);
-    if (SoundManager::Instance) SoundManager::PlayMusic(SoundManager::Instance->musicFinishPanel, false);
+    // The finish music is heard only when the music switch is on.
+    SoundManager::MusicVolume(GlobalValue::isMusic ? 1.0f : 0.0f);
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->PauseMusic(false);
+        SoundManager::PlayMusic(sound->musicFinishPanel, false);
+    }
 }
 
 void MenuManager::ForceFinishLevel() {

@@ -8,6 +8,7 @@
 #include "session/ISessionMenus.h"
 
 namespace rt {
+class Input;
 struct SceneLoad;
 }
 
@@ -27,13 +28,16 @@ public:
 
     void TurnSound();
     void TurnMusic();
-    /// Pauses (time scale 0) or resumes (time scale 1).
+    /// Pauses play (time scale 0) or resumes it (time scale 1); does nothing unless the session is
+    /// playing or paused.
     void Pause();
-    /// Unlocks the next level and loads it, or the main menu after the last level.
+    /// Unlocks the next level and loads it, or the main menu after the last level or a test level.
     void NextLevel();
     /// Loads the active scene again.
     void RestartGame() override;
     void HomeScene();
+    /// Lets the on-screen controls show (true) or hides them. They show only while touch is in use:
+    /// on a touch device, or from a touch until the next key or pad press.
     void TurnController(bool turnOn);
     /// Shows the HUD unless the level hides it.
     void TurnGUI(bool turnOn);
@@ -47,13 +51,14 @@ public:
     /// Completes the level at once.
     void ForceFinishLevel();
 
-    /// The scene being loaded after leaving the level, or null.
+    /// The scene being loaded after leaving the level (or that failed to load), or null.
     const rt::SceneLoad* loading() const { return loading_.get(); }
     /// The loading text for a load progress (0..0.9 reads as 0..100 %).
     static std::string progressLabel(float loadProgress);
 
     void awake() override;
     void start() override;
+    void update() override;
     void onDestroy() override;
 
 private:
@@ -65,6 +70,12 @@ private:
     void leaveLevel(std::string scene);
     void showBanner(bool show) const;
     void setSwitchImages() const;
+    void showController() const;
+    static bool keyOrPadPressed(const rt::Input& in);
 
     std::shared_ptr<const rt::SceneLoad> loading_;
+    bool paused_ = false;
+    bool controllerWanted_ = true;  // TurnController's choice
+    bool touchInUse_ = false;
+    float timeScaleBeforeLeaving_ = 1;  // given back when the scene to go to cannot load
 };

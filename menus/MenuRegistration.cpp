@@ -1,6 +1,7 @@
 #include "menus/MenuRegistration.h"
 
 #include "menus/DevAdsService.h"
+#include "menus/ButtonColumn.h"
 #include "menus/MenuManager.h"
 #include "menus/Menu_AskSaveMe.h"
 #include "menus/Menu_GUI.h"
@@ -62,7 +63,19 @@ void registerPanels(rt::TypeRegistry& r) {
     r.add<Menu_GUI>("Menu_GUI")
         .field("bulletText", &Menu_GUI::bulletText)
         .field("grenadeTxt", &Menu_GUI::grenadeTxt)
-        .field("liveTxt", &Menu_GUI::liveTxt);
+        .field("liveTxt", &Menu_GUI::liveTxt)
+        .field("dartTxt", &Menu_GUI::dartTxt)
+        .field("dartsEmpty", &Menu_GUI::dartsEmpty)
+        .field("grenadesEmpty", &Menu_GUI::grenadesEmpty)
+        .field("emptyNoticeSeconds", &Menu_GUI::emptyNoticeSeconds)
+        .field("soundEmpty", &Menu_GUI::soundEmpty)
+        .operation("DartsEmpty", &Menu_GUI::DartsEmpty)
+        .operation("GrenadesEmpty", &Menu_GUI::GrenadesEmpty);
+    r.add<ButtonColumn>("ButtonColumn")
+        .field("items", &ButtonColumn::items)
+        .field("top", &ButtonColumn::top)
+        .field("step", &ButtonColumn::step)
+        .field("padding", &ButtonColumn::padding);
     r.add<NotEnoughCoins>("NotEnoughCoins")
         .field("Panel", &NotEnoughCoins::Panel)
         .operation("ShowUp", &NotEnoughCoins::ShowUp)

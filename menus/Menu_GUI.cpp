@@ -10,10 +10,13 @@
 #include "runtime/core/World.h"
 #include "runtime/ui/Text.h"
 #include "session/GlobalValue.h"
+#include "session/SoundManager.h"
 
 Menu_GUI* Menu_GUI::Instance = nullptr;
 
 void Menu_GUI::awake() { Instance = this; }
+
+void Menu_GUI::start() { hideEmptyNotices(); }
 
 void Menu_GUI::onDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -30,6 +33,26 @@ void Menu_GUI::update() {
     }
     if (const auto* grenades = find<PlayerGrenade>(grenadeOwner_)) show(grenadeTxt, grenades->grenadeRemaining, grenadesShown_);
     show(liveTxt, GlobalValue::SaveLives(), livesShown_);
+    show(dartTxt, GlobalValue::Bullets(), dartsShown_);
+    if (noticeEnds_ > 0 && time().time >= noticeEnds_) {
+        noticeEnds_ = 0;
+        hideEmptyNotices();
+    }
+}
+
+void Menu_GUI::DartsEmpty() { showEmpty(dartsEmpty); }
+
+void Menu_GUI::GrenadesEmpty() { showEmpty(grenadesEmpty); }
+
+void Menu_GUI::showEmpty(const rt::EntityRef& notice) {
+    SoundManager::PlaySfx(soundEmpty);
+    if (rt::Entity* e = notice.get()) e->setActive(true);
+    noticeEnds_ = time().time + emptyNoticeSeconds;
+}
+
+void Menu_GUI::hideEmptyNotices() const {
+    for (const rt::EntityRef* notice : {&dartsEmpty, &grenadesEmpty})
+        if (rt::Entity* e = notice->get()) e->setActive(false);
 }
 
 template <class T> T* Menu_GUI::find(rt::EntityRef& cache) const {

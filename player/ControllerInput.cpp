@@ -20,6 +20,8 @@ constexpr SDL_GameControllerButton kPadJump = SDL_CONTROLLER_BUTTON_A;
 constexpr SDL_GameControllerButton kPadShot = SDL_CONTROLLER_BUTTON_X;
 constexpr SDL_GameControllerButton kPadThrow = SDL_CONTROLLER_BUTTON_B;
 constexpr SDL_GameControllerButton kPadDart = SDL_CONTROLLER_BUTTON_Y;
+constexpr SDL_GameControllerButton kPadPowerDart = SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+constexpr SDL_GameControllerButton kPadMelee = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
 constexpr SDL_GameControllerButton kPadPause = SDL_CONTROLLER_BUTTON_START;
 constexpr SDL_Scancode kRemoteJump[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER};
 constexpr SDL_Scancode kRemotePause = SDL_SCANCODE_AC_BACK;
@@ -81,8 +83,6 @@ void ControllerInput::update() {
     if (in) readPause(*in);
     if (isMovingRight) MoveRight();
     else if (isMovingLeft) MoveLeft();
-    if (in && in->getKey(SDL_SCANCODE_LCTRL) && in->getKeyDown(SDL_SCANCODE_R))
-        if (ISessionMenus* m = menus()) m->RestartGame();
     // The gun answers Shoot once the character carries its weapons.
     if (::Player* p = Player()) p->entity().sendMessage("Shoot", shooting);  // the guns are behaviours of their own
     if (!in) return;
@@ -92,6 +92,8 @@ void ControllerInput::update() {
     const SDL_Scancode throwKey = configured(&DefaultValueKeyboard::keyThrow);
     if ((menuKeys ? Control{throwKey} : Control{throwKey, kPadThrow}).pressed(*in)) ThrowGrenade();
     if (Control{configured(&DefaultValueKeyboard::keyDart), kPadDart}.pressed(*in)) ThrowDart();
+    if (Control{configured(&DefaultValueKeyboard::keyPowerDart), kPadPowerDart}.pressed(*in)) ThrowPowerDart();
+    if (Control{configured(&DefaultValueKeyboard::keyMelee), kPadMelee}.pressed(*in)) Melee();
 }
 
 void ControllerInput::onDisable() {
@@ -140,9 +142,15 @@ void ControllerInput::ThrowGrenade() {
     if (::Player* p = Player()) p->entity().sendMessage("ThrowGrenade");
 }
 
-void ControllerInput::ThrowDart() {
-    // The darts are the character's RangeAttack, a weapon the bridge reaches by name.
-    if (::Player* p = Player(); p && levelPlaying()) p->entity().sendMessage("Fire", false);
+void ControllerInput::ThrowDart() { sendToCharacter("Fire", false); }
+
+void ControllerInput::ThrowPowerDart() { sendToCharacter("Fire", true); }
+
+void ControllerInput::Melee() { sendToCharacter("Attack"); }
+
+void ControllerInput::sendToCharacter(std::string_view operation, const rt::Value& arg) {
+    // The darts and the sword are weapons of their own on the character, reached by name.
+    if (::Player* p = Player(); p && levelPlaying()) p->entity().sendMessage(operation, arg);
 }
 
 void ControllerInput::TurnJump(bool show) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <string_view>
+
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
+#include "runtime/core/Value.h"
 #include "session/IListener.h"
 #include "session/ISessionInput.h"
 
@@ -45,6 +48,10 @@ public:
     void ThrowGrenade();
     /// While the level is being played: the character throws a normal dart (when it has one).
     void ThrowDart();
+    /// While the level is being played: the character throws a fan of powered darts (when it has one).
+    void ThrowPowerDart();
+    /// While the level is being played: the character swings its sword (the next cut of a combo).
+    void Melee();
     void Shot(bool hold) { shooting = hold; }
     /// Shows or hides the on-screen jump and shoot buttons.
     void TurnJump(bool show);
@@ -61,6 +68,8 @@ private:
     void readPause(const rt::Input& in);
     void readShoot(const rt::Input& in);
     void readJump(const rt::Input& in, bool menuKeys);
+    /// While the level is being played: runs `operation` on the character's behaviours.
+    void sendToCharacter(std::string_view operation, const rt::Value& arg = {});
 
     rt::EntityRef player_;  // a handle: the character may be replaced or destroyed
 };

@@ -14,6 +14,8 @@ public:
     SDL_Scancode keyShot = SDL_SCANCODE_UNKNOWN;
     SDL_Scancode keyPause = SDL_SCANCODE_UNKNOWN;
     SDL_Scancode keyDart = SDL_SCANCODE_UNKNOWN;
+    SDL_Scancode keyPowerDart = SDL_SCANCODE_UNKNOWN;
+    SDL_Scancode keyMelee = SDL_SCANCODE_UNKNOWN;
 
     void awake() override { Instance = this; }
     void onDestroy() override;

@@ -5,6 +5,7 @@
 
 #include "player/Controller2D.h"
 #include "player/ControllerInput.h"
+#include "player/IFollowCamera.h"
 #include "player/LevelPlaying.h"
 #include "player/SmoothDamp.h"
 #include "runtime/anim/Animator.h"
@@ -64,6 +65,11 @@ void Player::start() {
     Health = maxHealth;
     numberOfJumpLeft = numberOfJumpMax;
     isFacingRight = entity().localScale().x > 0;
+    // From now on the camera follows from the late step below, after the move, never a frame behind.
+    if (IFollowCamera* camera = world().findObjectOfType<IFollowCamera>()) {
+        followCamera_ = &dynamic_cast<rt::Behaviour&>(*camera).entity();
+        camera->setManualControl(true);
+    }
 }
 
 void Player::update() {
@@ -92,8 +98,11 @@ void Player::lateUpdate() {
     const float dt = time().deltaTime;
     const float startY = velocity.y;
     velocity.y += gravity * dt;
-    const rt::Vec3 step{velocity.x * dt, (startY + velocity.y) * 0.5f * dt, velocity.z * dt};
+    rt::Vec3 step{velocity.x * dt, (startY + velocity.y) * 0.5f * dt, velocity.z * dt};
+    IFollowCamera* camera = followCamera();
+    if (camera) keepToViewLimits(*camera, step);
     controller->Move(step, input, false);
+    if (camera && !isDead) camera->DoFollowPlayer();
 
     const Controller2D::CollisionInfo& c = controller->collisions;
     if (c.above || c.below) velocity.y = 0;
@@ -179,11 +188,14 @@ void Player::FallDown() { input = {0, -1}; }
 void Player::Jump() {
     if (!isPlaying || forceStannding || !controller) return;
     if (controller->collisions.below) {
-        if (input.y == -1) {
+        // The jump control may be read before this frame's steering: Down pressed in the same
+        // frame as jump still drops through.
+        if (input.y == -1 || readSteering().y == -1) {
             controller->JumpDown();
             return;
         }
         velocity.y = maxJumpVelocity;
+        spawnEffect(JumpEffect);
         SoundManager::PlaySfx(jumpSound, jumpSoundVolume);
         numberOfJumpLeft = numberOfJumpMax;
         return;
@@ -192,7 +204,12 @@ void Player::Jump() {
     if (numberOfJumpLeft <= 0) return;
     AnimSetTrigger("doubleJump");
     velocity.y = minJumpVelocity;  // an air jump always has the short height
+    spawnEffect(JumpEffect);
     SoundManager::PlaySfx(jumpSound, jumpSoundVolume);
+}
+
+void Player::spawnEffect(const rt::TemplateRef& effect) {
+    if (effect && SpawnSystemHelper::instance) SpawnSystemHelper::instance->GetNextObject(effect, entity().position().xy());
 }
 
 void Player::JumpOff() {
@@ -304,12 +321,17 @@ void Player::updateAnimationParameters() {
     if (levelPlaying()) anim->setInt("lookAngle", aim_angle);
 }
 
+rt::Vec2 Player::readSteering() const {
+    rt::Vec2 steering;
+    if (const ControllerInput* bridge = ControllerInput::Instance) steering = {bridge->Horizontak, bridge->Vertical};
+    if (const rt::Input* devices = world().system<rt::Input>())
+        steering += {devices->getAxis("Horizontal"), devices->getAxis("Vertical")};
+    return steering;
+}
+
 void Player::GetInput() {
     // Every frame, in any state: what the buttons wrote lasts only until here.
-    input = {};
-    if (ControllerInput* bridge = ControllerInput::Instance) input = {bridge->Horizontak, bridge->Vertical};
-    if (rt::Input* devices = world().system<rt::Input>())
-        input += {devices->getAxis("Horizontal"), devices->getAxis("Vertical")};
+    input = readSteering();
     if ((input.x < -kTurnThreshold && isFacingRight) || (input.x > kTurnThreshold && !isFacingRight)) Flip();
 }
 
@@ -340,6 +362,7 @@ void Player::land() {
     if (isPlayedLandSound) return;
     isPlayedLandSound = true;
     SoundManager::PlaySfx(landSound, landSoundVolume);
+    spawnEffect(landingFX);
 }
 
 void Player::CheckBlock() {
@@ -360,6 +383,33 @@ void Player::checkFellOutOfView() {
     if (!camera || !GameManager::Instance) return;
     const float viewBottom = camera->viewportToWorldPoint({0, 0, 0}).y;
     if (entity().position().y + kFallOutMargin < viewBottom) GameManager::Instance->GameOver(false);
+}
+
+IFollowCamera* Player::followCamera() const {
+    const rt::Entity* e = followCamera_.get();
+    return e ? e->get<IFollowCamera>() : nullptr;
+}
+
+void Player::keepToViewLimits(const IFollowCamera& camera, rt::Vec3& step) {
+    if (!controller->UpdateRaycastOrigins()) return;
+    const rt::Vec2 low = camera.viewMin(), high = camera.viewMax();
+    const RaycastOrigins& box = controller->raycastOrigins;
+    const float left = box.bottomLeft.x - RaycastController::skinWidth;
+    const float right = box.bottomRight.x + RaycastController::skinWidth;
+    const float bottom = box.bottomLeft.y - RaycastController::skinWidth;
+    // A limit stops the box where it touches it; a box already past one may only come back.
+    if (step.x < 0 && left + step.x < low.x) {
+        step.x = std::min(0.0f, low.x - left);
+        velocity.x = 0;
+    } else if (step.x > 0 && right + step.x > high.x) {
+        step.x = std::max(0.0f, high.x - right);
+        velocity.x = 0;
+    }
+    if (bottom < low.y && GameManager::Instance) GameManager::Instance->GameOver(false);
+    if (isDead && step.y < 0 && bottom + step.y < low.y) {
+        step.y = std::min(0.0f, low.y - bottom);
+        velocity.y = 0;
+    }
 }
 
 void Player::CheckBelow() {

@@ -16,6 +16,7 @@ class Animator;
 class Collider;
 }
 class Controller2D;
+class IFollowCamera;
 
 /// The character the user steers: running with smoothed acceleration, jumps shaped by a height
 /// and a time to the apex, air jumps, jump cut, dropping through one-way platforms, lying down,
@@ -133,16 +134,25 @@ public:
 
 private:
     void updateAnimationParameters();
+    /// The joystick's and the devices' axes summed, as they stand now.
+    rt::Vec2 readSteering() const;
     void GetInput();
     void updateAimAngle();
     void smoothHorizontalSpeed();
     void land();
+    /// A pooled effect at the character's feet (the entity's origin); nothing when unset.
+    void spawnEffect(const rt::TemplateRef& effect);
     /// Head bump: tells blocks and chests just above that they were hit from below.
     void CheckBlock();
     /// Tells what the character stands on that it stands on it.
     void CheckBelow();
     /// Fell two units below the camera's view: the session hears of a death.
     void checkFellOutOfView();
+    /// The camera that follows the character, or null when the scene has none.
+    IFollowCamera* followCamera() const;
+    /// The view's limits: walls to the sides of this frame's `step`; below the lower one the
+    /// character is lost, and its body comes to rest there.
+    void keepToViewLimits(const IFollowCamera& camera, rt::Vec3& step);
     void setStandUpColliderEnabled(bool enabled);
     rt::Routine ForceStandingCo(float delay);
     rt::Routine BlinkingCo(float duration);
@@ -150,4 +160,6 @@ private:
     void placeHurtEffect(rt::Entity* instigator, rt::Vec3 hitPoint);
     /// A checkpoint moves the respawn point to the ground below it, or to itself over a pit.
     void saveCheckpoint(const rt::Entity& checkpoint);
+
+    rt::EntityRef followCamera_;
 };

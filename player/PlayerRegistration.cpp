@@ -123,6 +123,8 @@ void registerInput(rt::TypeRegistry& r) {
         .operation("JumpOff", &ControllerInput::JumpOff)
         .operation("ThrowGrenade", &ControllerInput::ThrowGrenade)
         .operation("ThrowDart", &ControllerInput::ThrowDart)
+        .operation("ThrowPowerDart", &ControllerInput::ThrowPowerDart)
+        .operation("Melee", &ControllerInput::Melee)
         .operation("Shot", &ControllerInput::Shot)
         .operation("TurnJump", &ControllerInput::TurnJump)
         .operation("TurnRange", &ControllerInput::TurnRange)
@@ -133,7 +135,9 @@ void registerInput(rt::TypeRegistry& r) {
         .field("keyThrow", &DefaultValueKeyboard::keyThrow)
         .field("keyShot", &DefaultValueKeyboard::keyShot)
         .field("keyPause", &DefaultValueKeyboard::keyPause)
-        .field("keyDart", &DefaultValueKeyboard::keyDart);
+        .field("keyDart", &DefaultValueKeyboard::keyDart)
+        .field("keyPowerDart", &DefaultValueKeyboard::keyPowerDart)
+        .field("keyMelee", &DefaultValueKeyboard::keyMelee);
     r.add<JoystickCustom>("JoystickCustom")
         .field("moveRangePercent", &JoystickCustom::moveRangePercent)
         .field("MovementRange", &JoystickCustom::MovementRange)

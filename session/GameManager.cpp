@@ -1,16 +1,12 @@
 #include "session/GameManager.h"
 
-#include <SDL.h>
-
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
-#include "runtime/data/SceneManager.h"
-#include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
-#include "runtime/store/PrefsStore.h"
 #include "session/CharacterHolder.h"
 #include "session/DefaultValue.h"
+#include "session/DeveloperShortcuts.h"
 #include "session/GlobalValue.h"
 #include "session/ISessionCamera.h"
 #include "session/ISessionCharacter.h"
@@ -28,8 +24,6 @@ constexpr float respawnSeconds = 1.5f;  // game seconds from a continue to play
 constexpr float startPanelSeconds = 2.0f;  // how long the menus' start panel shows before play
 constexpr float gameOverVolume = 0.5f;
 constexpr float gameFinishVolume = 0.3f;
-constexpr int livesShortcut = 999;
-constexpr int coinsShortcut = 999999;
 
 rt::Entity* entityOf(ISessionCharacter* character) {
     auto* behaviour = dynamic_cast<rt::Behaviour*>(character);
@@ -56,7 +50,7 @@ void GameManager::start() {
     if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->beginSoundInMainMenu);
 }
 
-void GameManager::update() { developerShortcuts(); }
+void GameManager::update() { DeveloperShortcuts::update(*this); }
 
 // Without menus nothing else starts play: wait as long as their start panel would.
 rt::Routine GameManager::playWithoutMenus() {
@@ -104,6 +98,8 @@ void GameManager::StartGame() {
 }
 
 void GameManager::GameOver(bool forceGameOver) {
+    // A completed level stays completed: a fall after the flag is no death.
+    if (State == GameState::Finish) return;
     ISessionInput* input = world().findObjectOfType<ISessionInput>();
     if (input) input->setShooting(false);
     const bool repeatReport = State == GameState::Dead || State == GameState::Waiting;
@@ -205,25 +201,4 @@ void GameManager::ShowFloatingText(const std::string& text, rt::Vec2 position, r
 void GameManager::isHasKey(bool value) {
     if (ISessionKeyUI* keyUI = world().findObjectOfType<ISessionKeyUI>()) value ? keyUI->Get() : keyUI->Used();
     hasKey = value;
-}
-
-void GameManager::developerShortcuts() {
-    const rt::Input* input = world().system<rt::Input>();
-    if (!input || !input->getKey(SDL_SCANCODE_LCTRL)) return;
-    rt::SceneManager* scenes = world().system<rt::SceneManager>();
-    if (input->getKeyDown(SDL_SCANCODE_R)) {
-        if (scenes) scenes->loadScene(scenes->activeSceneIndex());
-        if (input->getKey(SDL_SCANCODE_LSHIFT)) {
-            rt::PrefsStore::instance().deleteAll();
-            if (scenes) scenes->loadScene(0);
-        }
-    }
-    if (input->getKeyDown(SDL_SCANCODE_L)) GlobalValue::SaveLives(GlobalValue::SaveLives() + livesShortcut);
-    if (input->getKeyDown(SDL_SCANCODE_G)) GlobalValue::SavedCoins(GlobalValue::SavedCoins() + coinsShortcut);
-    if (input->getKeyDown(SDL_SCANCODE_F)) FinishGame();
-    if (input->getKeyDown(SDL_SCANCODE_U)) {
-        GlobalValue::UnlockAll();
-        if (scenes && scenes->sceneCount() > 1) scenes->loadSceneAsync(scenes->nameAt(1));
-        SoundManager::Click();
-    }
 }

@@ -37,7 +37,8 @@ public:
     /// Play begins: Playing, IPlay to the scene, level music.
     void StartGame();
     /// The character died. Opens the continue offer when it can be paid for and `forceGameOver`
-    /// is false, else ends the game. Completes within the call; repeated reports are harmless.
+    /// is false, else ends the game. Completes within the call; repeated reports are harmless, and
+    /// a finished level ignores it.
     void GameOver(bool forceGameOver);
     /// A continue was paid: IOnRespawn, respawn at the checkpoint, Playing again 1.5 game seconds later.
     void Continue();
@@ -81,7 +82,6 @@ private:
     rt::Routine playWithoutMenus();
     void findCharacter();
     void showGUI();
-    void developerShortcuts();
 
     rt::EntityRef player_;
     rt::EntityRef menus_;

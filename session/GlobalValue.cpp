@@ -1,6 +1,8 @@
 #include "session/GlobalValue.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "runtime/store/PrefsStore.h"
 #include "session/DefaultValue.h"
@@ -34,6 +36,16 @@ template <class E> std::string_view nameOf(E value) {
     return rt::EnumNames<E>::names[static_cast<size_t>(value)];
 }
 
+// Built once: the dart capacity is read every frame (the HUD's counter) and must not allocate.
+const std::string& powerKey(UPGRADE_ITEM_TYPE item) {
+    static const auto keys = [] {
+        std::array<std::string, rt::EnumNames<UPGRADE_ITEM_TYPE>::names.size()> k;
+        for (size_t i = 0; i < k.size(); ++i) k[i] = key(rt::EnumNames<UPGRADE_ITEM_TYPE>::names[i], "UpgradeItemPower");
+        return k;
+    }();
+    return keys[static_cast<size_t>(item)];
+}
+
 }  // namespace
 
 int GlobalValue::levelPlaying = -1;
@@ -59,8 +71,9 @@ int GlobalValue::SaveLives() { return store().getInt("SaveLives", defaultLives);
 
 void GlobalValue::SaveLives(int lives) { store().setInt("SaveLives", std::max(lives, 0)); }
 
+// A final game over gives back what a new save starts with, never more.
 void GlobalValue::ResetLives() {
-    SaveLives(defaultLives);
+    SaveLives(DefaultValue::Instance ? DefaultValue::Instance->defaultLives : defaultLives);
     currentGunTypeID = {};
 }
 
@@ -100,9 +113,9 @@ void GlobalValue::UpgradeItemPower(std::string_view itemName, float power) {
     store().setFloat(key(itemName, "UpgradeItemPower"), power);
 }
 
-float GlobalValue::UpgradeItemPower(UPGRADE_ITEM_TYPE item) { return UpgradeItemPower(nameOf(item)); }
+float GlobalValue::UpgradeItemPower(UPGRADE_ITEM_TYPE item) { return store().getFloat(powerKey(item), 0); }
 
-void GlobalValue::UpgradeItemPower(UPGRADE_ITEM_TYPE item, float power) { UpgradeItemPower(nameOf(item), power); }
+void GlobalValue::UpgradeItemPower(UPGRADE_ITEM_TYPE item, float power) { store().setFloat(powerKey(item), power); }
 
 int GlobalValue::UpgradeItemLevel(UPGRADE_ITEM_TYPE item) { return store().getInt(nameOf(item), 0); }
 

@@ -34,7 +34,8 @@ public:
     /// Lives [6]; a write below 0 stores 0.
     static int SaveLives();
     static void SaveLives(int lives);
-    /// Lives back to 6 and the carried special gun forgotten (game over).
+    /// Lives back to the first-run lives (DefaultValue's, else 6) and the carried special gun
+    /// forgotten (game over).
     static void ResetLives();
     /// Darts [3]; a read is clamped to 0 .. getDartLimited(), a write is stored as given.
     static int Bullets();

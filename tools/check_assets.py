@@ -26,11 +26,11 @@ from assetgen import png  # noqa: E402
 # What the game refers to by name; a missing one would only show up in play.
 REQUIRED_CLIPS = {
     "hero": ["idle", "run", "jump", "double_jump", "fall", "hurt", "dead", "shoot", "throw",
-             "crouch", "lie", "win"],
+             "crouch", "lie", "win", "aim_up", "shoot_up", "slash", "slash_back"],
     "items": ["coin", "heart"],
     "level": ["finish", "checkpoint_off", "checkpoint_on", "spring_idle", "spring_bounce",
               "gate_closed", "gate_open"],
-    "effects": ["dust", "muzzle", "hit", "explosion", "sparkle"],
+    "effects": ["dust", "jump_dust", "muzzle", "hit", "explosion", "sparkle"],
     "projectiles": ["bullet", "enemy_shot", "grenade"],
     "enemies": ["walker_walk", "walker_hurt", "walker_dead", "flyer_fly", "flyer_hurt", "flyer_dead"],
 }
@@ -43,7 +43,7 @@ REQUIRED_FRAMES = {"items": ["ammo_box", "key"],
                    "backgrounds": ["sky", "far_hills", "near_hills"]}
 REQUIRED_SOUNDS = ["jump", "land", "coin", "hurt", "shoot", "click", "purchase", "upgrade",
                    "not_enough_coins", "swap_gun", "explosion", "reload", "empty_gun", "throw",
-                   "checkpoint", "death", "enemy_hit"]
+                   "checkpoint", "death", "enemy_hit", "slash", "slash_back"]
 LOOPS = ["world1", "menu", "world2", "world3", "boss"]
 STINGS = ["finish", "gameover"]
 AUDIO_BUDGET = 15 * 1024 * 1024

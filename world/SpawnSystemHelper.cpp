@@ -83,6 +83,10 @@ rt::Entity* SpawnSystemHelper::GetNextObject(rt::TemplateRef sourceObj, rt::Vec2
     return copy;
 }
 
+void SpawnSystemHelper::PreloadIfMissing(rt::TemplateRef sourceObj, int poolSize) {
+    if (sourceObj && !instantiatedObjects.contains(identity(*sourceObj))) PreloadObject(sourceObj, poolSize);
+}
+
 void SpawnSystemHelper::UnloadObjects(rt::TemplateRef sourceObj) {
     if (!sourceObj) return;
     const int id = identity(*sourceObj);

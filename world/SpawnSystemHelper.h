@@ -33,6 +33,8 @@ public:
     rt::Entity* GetNextObject(rt::TemplateRef sourceObj, rt::Vec2 position, bool activateObject = true);
     /// Adds `poolSize` inactive copies of `sourceObj` to its ring (made at (0, 100, 0)).
     void PreloadObject(rt::TemplateRef sourceObj, int poolSize = 1);
+    /// PreloadObject, unless `sourceObj` already has a ring.
+    void PreloadIfMissing(rt::TemplateRef sourceObj, int poolSize);
     /// Destroys every copy of `sourceObj`, last first, and forgets its ring.
     void UnloadObjects(rt::TemplateRef sourceObj);
     /// True once the scene's pool has made every copy it was configured with.

@@ -39,7 +39,7 @@ void MainMenuHomeScene::onDestroy() {
 void MainMenuHomeScene::start() {
     if (AdsService* ads = AdsService::find(world())) ads->HideRectangleBanner();
     DefaultValue::WriteFirstRunDefaults();
-    for (const rt::EntityRef* panel : {&StartMenu, &WorldsChoose, &LoadingScreen, &Settings, &LevelPages})
+    for (const rt::EntityRef* panel : {&StartMenu, &WorldsChoose, &LoadingScreen, &Settings, &LevelPages, &ExitPanel})
         uiref::setActive(*panel, false);
     startMenuMusic();
     if (GlobalValue::isFirstOpenMainMenu) {
@@ -75,7 +75,11 @@ void MainMenuHomeScene::TurnMusic() {
     setSwitchImages();
 }
 
-void MainMenuHomeScene::TurnExitPanel(bool /*open*/) { SoundManager::Click(); }
+// One stray press must not end the game: EXIT asks first.
+void MainMenuHomeScene::TurnExitPanel(bool open) {
+    SoundManager::Click();
+    uiref::setActive(ExitPanel, open);
+}
 
 void MainMenuHomeScene::ExitGame() { rt::Application::quit(); }
 
@@ -88,27 +92,37 @@ void MainMenuHomeScene::OpenFacebook() {
 
 void MainMenuHomeScene::OpenSettings(bool open) {
     SoundManager::Click();
-    uiref::setActive(Settings, open);
-    uiref::setActive(StartMenu, !open);
+    if (open) openPanel(Settings, StartMenu);
+    else closePanel(Settings, StartMenu);
 }
 
 void MainMenuHomeScene::OpenWorldChoose() {
-    uiref::setActive(StartMenu, false);
-    uiref::setActive(WorldsChoose, true);
+    openPanel(WorldsChoose, StartMenu);
     SoundManager::Click();
 }
 
 void MainMenuHomeScene::OpenStartMenu() {
-    uiref::setActive(StartMenu, true);
-    uiref::setActive(WorldsChoose, false);
+    closePanel(WorldsChoose, StartMenu);
     SoundManager::Click();
 }
 
 // The map counts its level buttons when it is shown, so the grid's are hidden first.
 void MainMenuHomeScene::OpenLevelPages(bool open) {
     SoundManager::Click();
-    uiref::setActive(open ? WorldsChoose : LevelPages, false);
-    uiref::setActive(open ? LevelPages : WorldsChoose, true);
+    if (open) openPanel(LevelPages, WorldsChoose);
+    else closePanel(LevelPages, WorldsChoose);
+}
+
+// Shown before the panel it replaces goes, a panel learns which button opened it...
+void MainMenuHomeScene::openPanel(const rt::EntityRef& opened, const rt::EntityRef& replaced) {
+    uiref::setActive(opened, true);
+    uiref::setActive(replaced, false);
+}
+
+// ...and hidden before that panel comes back, it hands the selection back to that button.
+void MainMenuHomeScene::closePanel(const rt::EntityRef& closed, const rt::EntityRef& back) {
+    uiref::setActive(closed, false);
+    uiref::setActive(back, true);
 }
 
 void MainMenuHomeScene::LoadScene(std::string name) {

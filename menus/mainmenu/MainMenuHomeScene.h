@@ -19,6 +19,7 @@ public:
 
     rt::EntityRef StartMenu, WorldsChoose, LoadingScreen, Settings;
     rt::EntityRef LevelPages;              ///< the paged level grid, shown in place of the level map
+    rt::EntityRef ExitPanel;               ///< asks before EXIT ends the game
     rt::EntityRef soundManager;            ///< entity of the scene's SoundManager; found when not set
     rt::EntityRef soundImage, musicImage;  ///< images of the two switches
     rt::Sprite soundImageOn, soundImageOff, musicImageOn, musicImageOff;
@@ -28,7 +29,7 @@ public:
     /// Switch buttons: flip the saved flag, its image and the volume.
     void TurnSound();
     void TurnMusic();
-    /// Only clicks: the menu has no exit panel.
+    /// Shows (true) or hides the question that EXIT asks before the game ends.
     void TurnExitPanel(bool open);
     void ExitGame();
     void Exit();
@@ -53,6 +54,8 @@ public:
 private:
     void findSoundManager();
     void setSwitchImages() const;
+    static void openPanel(const rt::EntityRef& opened, const rt::EntityRef& replaced);
+    static void closePanel(const rt::EntityRef& closed, const rt::EntityRef& back);
     rt::Routine loadRoutine(std::string name);
 
     std::shared_ptr<const rt::SceneLoad> loading_;

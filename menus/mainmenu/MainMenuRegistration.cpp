@@ -1,5 +1,6 @@
 #include "menus/mainmenu/MainMenuRegistration.h"
 
+#include "menus/mainmenu/ControlsHelp.h"
 #include "menus/mainmenu/FlashScene.h"
 #include "menus/mainmenu/LevelMapType.h"
 #include "menus/mainmenu/MainMenuHelper.h"
@@ -25,6 +26,7 @@ void registerHomeScene(rt::TypeRegistry& r) {
         .field("LoadingScreen", &MainMenuHomeScene::LoadingScreen)
         .field("Settings", &MainMenuHomeScene::Settings)
         .field("LevelPages", &MainMenuHomeScene::LevelPages)
+        .field("ExitPanel", &MainMenuHomeScene::ExitPanel)
         .field("soundManager", &MainMenuHomeScene::soundManager)
         .field("soundImage", &MainMenuHomeScene::soundImage)
         .field("musicImage", &MainMenuHomeScene::musicImage)
@@ -90,6 +92,12 @@ void registerMenuHelpers(rt::TypeRegistry& r) {
         .field("Helper", &MainMenuHelper::Helper)
         .operation("ShowHelper", &MainMenuHelper::ShowHelper)
         .operation("HideHelper", &MainMenuHelper::HideHelper);
+    r.add<ControlsHelp>("ControlsHelp")
+        .field("controls", &ControlsHelp::controls)
+        .field("keysBehaviour", &ControlsHelp::keysBehaviour)
+        .field("rows", &ControlsHelp::rows)
+        .field("keysText", &ControlsHelp::keysText)
+        .field("actionsText", &ControlsHelp::actionsText);
     r.add<MainMenuUpdateCoins>("MainMenuUpdateCoins").field("coins", &MainMenuUpdateCoins::coins);
     r.add<MainMenu_StartMenu>("MainMenu_StartMenu");
     r.add<MainMenu_ChracterChoose>("MainMenu_ChracterChoose");

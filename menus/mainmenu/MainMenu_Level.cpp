@@ -35,3 +35,19 @@ void MainMenu_Level::LoadScene() {
     if (MainMenuHomeScene::Instance) MainMenuHomeScene::Instance->LoadScene(scene);
     else rt::Log::error("MainMenu_Level: no MainMenuHomeScene to load \"" + scene + "\"");
 }
+
+namespace {
+
+void findHighestOpen(rt::Entity& e, int highest, MainMenu_Level*& best) {
+    if (auto* level = e.get<MainMenu_Level>(); level && level->levelNumber <= highest && (!best || level->levelNumber > best->levelNumber))
+        best = level;
+    for (rt::Entity* child : e.children()) findHighestOpen(*child, highest, best);
+}
+
+}  // namespace
+
+rt::Entity* MainMenu_Level::highestOpenIn(rt::Entity& root) {
+    MainMenu_Level* best = nullptr;
+    findHighestOpen(root, GlobalValue::LevelHighest(), best);
+    return best ? &best->entity() : nullptr;
+}

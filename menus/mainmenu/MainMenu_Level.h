@@ -13,5 +13,9 @@ public:
     /// The button's click: remembers the level and loads its scene through the main menu.
     void LoadScene();
 
+    /// The button of the highest level open to play under `root` (shown or not), or null: the
+    /// one a level list selects as it opens.
+    static rt::Entity* highestOpenIn(rt::Entity& root);
+
     void start() override;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/mainmenu/MainMenu_Level.h"
 #include "menus/mainmenu/UiRefs.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
@@ -36,10 +37,17 @@ void styleDot(const rt::EntityRef& dot, rt::Color color, rt::Vec2 size) {
 void MapControllerUI::onEnable() {
     SoundManager::PlayMusic(music, true);
     rt::Log::warning("ON ENALBE");
-    SetCurrentWorld(std::clamp(GlobalValue::LevelHighest() / std::max(levelPerBlock, 1) + 1, 0, howManyBlocks));
+    SetCurrentWorld(pageOf(GlobalValue::LevelHighest()));
+}
+
+// Level n sits on page (n - 1) / levelPerBlock + 1: the tenth level is the first page's last.
+int MapControllerUI::pageOf(int level) const {
+    return std::clamp((level - 1) / std::max(levelPerBlock, 1) + 1, 1, std::max(howManyBlocks, 1));
 }
 
 void MapControllerUI::start() { refreshDots(); }
+
+rt::Entity* MapControllerUI::firstSelection() { return MainMenu_Level::highestOpenIn(entity()); }
 
 void MapControllerUI::onDisable() {
     if (SoundManager::Instance) SoundManager::PlayMusic(SoundManager::Instance->musicsGame, true);

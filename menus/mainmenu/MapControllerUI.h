@@ -4,10 +4,12 @@
 #include "runtime/audio/AudioClip.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
+#include "runtime/ui/SelectionSource.h"
 
 /// The paged level map: pages of `levelPerBlock` level buttons side by side in `BlockLevel`, one
-/// dot per page, and next/previous buttons that turn a page behind a short black-screen fade.
-class MapControllerUI final : public rt::Behaviour {
+/// dot per page, and next/previous buttons that turn a page behind a short black-screen fade. It
+/// opens on the page of the highest unlocked level, with that level's button selected.
+class MapControllerUI final : public rt::Behaviour, public rt::SelectionSource {
 public:
     rt::EntityRef BlockLevel;  ///< the rectangle holding every page
     int howManyBlocks = 3;     ///< pages
@@ -29,12 +31,14 @@ public:
     /// Developer button: unlocks every level and reloads the menu.
     void UnlockAllLevels();
 
+    rt::Entity* firstSelection() override;
     void onEnable() override;
     void start() override;
     void onDisable() override;
 
 private:
     rt::Routine turnPage(int pages);
+    int pageOf(int level) const;
     float lastPageX() const;
     float clampX(float x) const;
     void moveBlock() const;

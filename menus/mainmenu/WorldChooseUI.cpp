@@ -19,16 +19,21 @@ void WorldChooseUI::onEnable() {
     world().findObjectsOfType(levels_);
     GlobalValue::totalLevel = static_cast<int>(levels_.size());
     rt::Log::info("TOTAL LEVELS = " + std::to_string(GlobalValue::totalLevel));
+    // Scrolled elsewhere when last shown, the map would show one level while enter starts another.
+    if (auto* bar = uiref::get<rt::Scrollbar>(scrollbar)) bar->SetValue(0);
+    startRoutine(scrollToHighestLevel());
 }
 
-void WorldChooseUI::start() { startRoutine(scrollToHighestLevel()); }
+rt::Entity* WorldChooseUI::firstSelection() { return MainMenu_Level::highestOpenIn(entity()); }
 
 void WorldChooseUI::Back_performed() {
     if (MainMenuHomeScene::Instance) MainMenuHomeScene::Instance->OpenStartMenu();
 }
 
-// One frame first, so every level button has started and the highest one is known.
+// Two frames first: every level button has started, so the highest one is known, and the layout
+// has caught up with the scroll reset when the map was shown.
 rt::Routine WorldChooseUI::scrollToHighestLevel() {
+    co_await rt::nextFrame();
     co_await rt::nextFrame();
     if (!GlobalValue::currentHighestLevelObj) co_return;
     auto* bar = uiref::get<rt::Scrollbar>(scrollbar);

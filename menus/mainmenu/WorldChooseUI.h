@@ -3,6 +3,7 @@
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
+#include "runtime/ui/SelectionSource.h"
 
 class MainMenu_Level;
 namespace rt {
@@ -10,17 +11,18 @@ class Camera;
 class Entity;
 }
 
-/// The scrolling level map: counts the level buttons each time it is shown and, when it first
-/// starts, scrolls until the highest unlocked level's button reaches the middle of the screen.
-class WorldChooseUI final : public rt::Behaviour {
+/// The scrolling level map: each time it is shown it counts the level buttons, selects the
+/// highest unlocked level's button and scrolls from the start until that button reaches the middle
+/// of the screen, so the level that the map shows is the one that enter starts.
+class WorldChooseUI final : public rt::Behaviour, public rt::SelectionSource {
 public:
     rt::EntityRef scrollbar;  ///< the map's horizontal scrollbar
 
     /// The map's back action: returns to the start menu.
     void Back_performed();
 
+    rt::Entity* firstSelection() override;
     void onEnable() override;
-    void start() override;
 
 private:
     rt::Routine scrollToHighestLevel();

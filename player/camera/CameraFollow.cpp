@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "player/Controller2D.h"
 #include "player/LevelPlaying.h"
@@ -24,6 +26,12 @@ constexpr float kRecentreRate = 5;         // share of the way per second while 
 constexpr float kRecentredWithin = 0.05f;  // units
 
 float sign(float v) { return v < 0 ? -1.0f : 1.0f; }
+
+std::string describe(rt::Vec2 size) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%g x %g", size.x, size.y);
+    return text;
+}
 
 // Any key, pad button or pointer held: the player is not idle.
 bool anyControlHeld(const rt::Input& input) {
@@ -51,7 +59,7 @@ void CameraFollow::start() {
     maxSize = camera->orthographicSize;
     minSize = maxSize * minPercent / 100;
     originalSize = maxSize;
-    _min = {limitLeft, -100};
+    _min = {limitLeft, limitBottom};
     _max = {limitRight, 100};
     target();  // makes the focus area around the character
     isFollowing = true;
@@ -100,8 +108,16 @@ Player* CameraFollow::target() {
     Player* player = world().findObjectOfType<Player>();
     if (!player) return nullptr;
     target_ = &player->entity();
-    if (const rt::Collider* c = targetCollider(*player)) focusArea = FocusArea(currentBounds(*c), focusAreaSize);
+    if (const rt::Collider* c = targetCollider(*player)) makeFocusArea(currentBounds(*c));
     return player;
+}
+
+void CameraFollow::makeFocusArea(const rt::Bounds2D& targetBounds) {
+    const rt::Vec2 box = targetBounds.max - targetBounds.min;
+    if (focusAreaSize.x < box.x || focusAreaSize.y < box.y)
+        rt::Log::warning("CameraFollow on \"" + entity().name() + "\": focusAreaSize " + describe(focusAreaSize) +
+                         " is smaller than the character's box " + describe(box) + "; the focus area is made as large as the box");
+    focusArea = FocusArea(targetBounds, focusAreaSize);
 }
 
 const rt::Collider* CameraFollow::targetCollider(const Player& player) const {

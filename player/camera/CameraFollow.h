@@ -1,4 +1,5 @@
 #pragma once
+#include "player/IFollowCamera.h"
 #include "player/camera/FocusArea.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
@@ -8,13 +9,14 @@
 namespace rt {
 class Camera;
 class Collider;
+struct Bounds2D;
 }
 class Player;
 
 /// The level camera: follows the character sideways through a focus area with a look-ahead in the
 /// direction of travel, never shows beyond its limits, keeps the height the level gave it, zooms in
 /// slowly while the player is idle and to a fixed size inside zoom zones.
-class CameraFollow final : public rt::Behaviour, public ISessionCamera {
+class CameraFollow final : public rt::Behaviour, public ISessionCamera, public IFollowCamera {
 public:
     /// The level's camera; set when it is created, cleared when it goes.
     static CameraFollow* Instance;
@@ -22,6 +24,7 @@ public:
     // Configured.
     float limitLeft = -6;          ///< world x of the view's left limit
     float limitRight = 1000;       ///< world x of the view's right limit
+    float limitBottom = -100;      ///< world y below which the character is lost and its body rests
     float lookAheadDstX = 0;       ///< how far ahead of the character the view looks, units
     float lookSmoothTimeX = 0;     ///< seconds the look-ahead takes to settle
     rt::Vec2 focusAreaSize;        ///< width and height of the focus area, units
@@ -54,7 +57,10 @@ public:
     float CameraHalfWidth() const;
 
     /// One follow step, after the character moved this frame.
-    void DoFollowPlayer();
+    void DoFollowPlayer() override;
+    void setManualControl(bool manual) override { manualControl = manual; }
+    rt::Vec2 viewMin() const override { return _min; }
+    rt::Vec2 viewMax() const override { return _max; }
     /// Slides the view back onto the character over the next frames.
     void MoveCameraToPlayerPos() override;
     void setPauseCamera(bool paused) override { pauseCamera = paused; }
@@ -74,6 +80,8 @@ private:
     /// the placed one); its focus area is then made anew.
     Player* target();
     const rt::Collider* targetCollider(const Player& player) const;
+    /// The focus area around the character; a configured size smaller than its box is warned of.
+    void makeFocusArea(const rt::Bounds2D& targetBounds);
     void followNormally(const Player& player, const rt::Collider& collider, float dt);
     void recentre(const rt::Collider& collider, float dt);
     void updateLookAhead(const Player& player);

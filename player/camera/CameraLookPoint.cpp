@@ -43,8 +43,20 @@ void CameraLookPoint::onTriggerEnter(rt::Collider& other) {
 rt::Routine CameraLookPoint::show(rt::EntityRef character, rt::EntityRef cameraEntity) {
     // Both ends are held by handles: either may be gone when a wait ends.
     const auto follow = [cameraEntity] { return cameraEntity ? cameraEntity->get<CameraFollow>() : nullptr; };
+    const auto player = [character] { return character ? character->get<Player>() : nullptr; };
+    // Frozen in the air, the character would hang there for the whole show: it lands first. Lost
+    // on the way, it may come back for the show after a respawn.
+    const auto inTheAir = [&player] {
+        const Player* p = player();
+        return p && !p->isDead && !p->isGrounded();
+    };
+    while (inTheAir()) co_await rt::nextFrame();
+    if (const Player* landed = player(); !landed || landed->isDead || !follow()) {
+        isWorked = false;
+        co_return;
+    }
     setLimits(*follow());
-    holdScene(character->get<Player>(), true);
+    holdScene(player(), true);
     SoundManager::PlaySfx(soundShowUp);
     follow()->isFollowing = false;
     mainCameraStartPoint = cameraEntity->position();
@@ -67,7 +79,7 @@ rt::Routine CameraLookPoint::show(rt::EntityRef character, rt::EntityRef cameraE
     if (changeGameMusic) SoundManager::PlayMusic(newMusic, true);
 
     if (CameraFollow* f = follow()) f->isFollowing = true;
-    holdScene(character ? character->get<Player>() : nullptr, false);
+    holdScene(player(), false);
 }
 
 rt::Routine CameraLookPoint::glide(rt::EntityRef moved, rt::Vec3 from, rt::Vec3 to, float rate) {

@@ -20,6 +20,7 @@ void registerFollow(rt::TypeRegistry& r) {
     r.add<CameraFollow>("CameraFollow")
         .field("limitLeft", &CameraFollow::limitLeft)
         .field("limitRight", &CameraFollow::limitRight)
+        .field("limitBottom", &CameraFollow::limitBottom)
         .field("lookAheadDstX", &CameraFollow::lookAheadDstX)
         .field("lookSmoothTimeX", &CameraFollow::lookSmoothTimeX)
         .field("focusAreaSize", &CameraFollow::focusAreaSize)

@@ -1,5 +1,7 @@
 #include "player/camera/FocusArea.h"
 
+#include <algorithm>
+
 namespace {
 
 // How far [lo, hi] sticks out of [low, high]; 0 when inside.
@@ -11,11 +13,11 @@ float overhang(float lo, float hi, float low, float high) {
 
 }  // namespace
 
-FocusArea::FocusArea(const rt::Bounds2D& targetBounds, rt::Vec2 size)
-    : left(targetBounds.center().x - size.x / 2),
-      right(targetBounds.center().x + size.x / 2),
-      top(targetBounds.min.y + size.y),
-      bottom(targetBounds.min.y) {
+FocusArea::FocusArea(const rt::Bounds2D& targetBounds, rt::Vec2 size) {
+    left = std::min(targetBounds.center().x - size.x / 2, targetBounds.min.x);
+    right = std::max(targetBounds.center().x + size.x / 2, targetBounds.max.x);
+    bottom = targetBounds.min.y;
+    top = std::max(bottom + size.y, targetBounds.max.y);
     centre = {(left + right) / 2, (top + bottom) / 2};
 }
 

@@ -11,7 +11,8 @@ struct FocusArea {
     float left = 0, right = 0, top = 0, bottom = 0;
 
     FocusArea() = default;
-    /// A box `size` wide and high, centred on the bounds horizontally, its bottom on theirs.
+    /// A box `size` wide and high, centred on the bounds horizontally, its bottom on theirs. It is
+    /// never smaller than the bounds: a narrower box would be dragged to the other side each update.
     FocusArea(const rt::Bounds2D& targetBounds, rt::Vec2 size);
 
     /// Drags the box by as much as the bounds stick out of it (once per follow step).

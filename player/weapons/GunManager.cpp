@@ -100,6 +100,13 @@ void GunManager::SetNewGunDuringGameplay(GunTypeID& gun) {
     match->ResetBullet();
 }
 
+void GunManager::IGameOver() {
+    const GunTypeID* special = gunOf(GlobalValue::currentGunTypeID);
+    const GunTypeID* held = getGunID();
+    // Only the position: the character is dead, and the next level start installs the gun.
+    if (special && held && held->gunID == special->gunID) currentPos = 0;
+}
+
 void GunManager::hold(size_t index) {
     currentPos = static_cast<int>(index);
     GunTypeID* gun = getGunID();

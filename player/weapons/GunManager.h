@@ -3,12 +3,13 @@
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
+#include "session/IListener.h"
 
 class GunTypeID;
 
 /// Every gun the game knows and the ones the character carries (index 0 is the default gun).
 /// One instance survives scene loads; a second copy destroys its own entity.
-class GunManager final : public rt::Behaviour {
+class GunManager final : public rt::Behaviour, public IListener {
 public:
     static GunManager* Instance;
 
@@ -41,6 +42,10 @@ public:
     void BackToDefaultGun();
     /// A gun pickup: remembered for the next levels, carried, held and refilled.
     void SetNewGunDuringGameplay(GunTypeID& gun);
+
+    /// The final game over forgets the special gun (the lives reset): the retry holds the default
+    /// gun, not the forgotten one with fresh rounds.
+    void IGameOver() override;
 
 private:
     void hold(size_t index);

@@ -63,3 +63,13 @@ public:
     /// Moves to the next upgrade step and saves its damage.
     void UpgradeCharacter();
 };
+
+/// The held gun, as --watch shows it: its gunID. GunManager hands it out; data cannot set it.
+template <> struct rt::FieldCodec<GunTypeID*> {
+    static constexpr const char* type = "gun";
+    static void read(const Json& j, GunTypeID*& v, FieldContext& c) {
+        v = nullptr;
+        if (!j.is_null()) c.fail("the held gun is given by GunManager at run time and cannot be set");
+    }
+    static Json write(const GunTypeID* v) { return v ? Json(v->gunID) : Json(nullptr); }
+};

@@ -23,6 +23,8 @@ void MeleeAttack::Attack() {
     if (currentCombo + 1 > combo) return;
     currentCombo += 1;
     timer += comboTime;
+    // The animation swings from this count and calls back the hit check and the combo's end.
+    setComboParameter(currentCombo);
 }
 
 void MeleeAttack::Check4Hit() {
@@ -54,6 +56,10 @@ void MeleeAttack::PlaySoundAttack(int comboIndex) {
 
 void MeleeAttack::ComboEnd() {
     currentCombo = 0;
+    setComboParameter(0);
+}
+
+void MeleeAttack::setComboParameter(int swings) {
     auto* anim = entity().get<rt::Animator>();
-    if (anim && anim->hasParameter("combo_")) anim->setInt("combo_", 0);
+    if (anim && anim->hasParameter("combo_")) anim->setInt("combo_", swings);
 }

@@ -7,6 +7,7 @@
 #include "runtime/core/Layers.h"
 #include "runtime/core/Vector.h"
 #include "runtime/data/TemplateRef.h"
+#include "session/IListener.h"
 
 namespace rt {
 class Collider;
@@ -14,7 +15,7 @@ class Collider;
 
 /// The character's sword: swings chain into combos, and the swing animation calls the hit check,
 /// which hurts what is in range and turns enemy bullets round.
-class MeleeAttack final : public rt::Behaviour {
+class MeleeAttack final : public rt::Behaviour, public IListener {
 public:
     using Clip = const rt::AudioClip*;
 
@@ -46,7 +47,8 @@ public:
     void start() override;
     void update() override;
 
-    /// A swing; ignored once the combo is at its longest.
+    /// A swing; ignored once the combo is at its longest. Sets the animation's "combo_" to the
+    /// swings so far, which starts the swing.
     void Attack();
     /// From the swing animation: hurts what is in range.
     void Check4Hit();
@@ -55,6 +57,11 @@ public:
     /// From the swing animation: the combo is over.
     void ComboEnd();
 
+    /// A swing cut short by a death leaves no combo for the character that comes back.
+    void IOnRespawn() override { ComboEnd(); }
+
 private:
+    void setComboParameter(int swings);
+
     std::vector<rt::Collider*> found_;
 };

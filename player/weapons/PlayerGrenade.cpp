@@ -7,8 +7,10 @@
 #include "player/weapons/Grenade.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
+#include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/physics/Rigidbody2D.h"
+#include "session/ISessionHUD.h"
 
 namespace {
 constexpr float kRunBonus = 0.3f;              // extra force per unit of run speed fraction
@@ -23,7 +25,11 @@ void PlayerGrenade::start() {
 }
 
 void PlayerGrenade::ThrowGrenade() {
-    if (grenadeRemaining <= 0 || !grenade) return;
+    if (!grenade) return;
+    if (grenadeRemaining <= 0) {
+        if (auto* hud = world().findObjectOfType<ISessionHUD>()) hud->GrenadesEmpty();
+        return;
+    }
     grenadeRemaining -= 1;
     if (auto* anim = entity().get<rt::Animator>(); anim && anim->hasParameter("throw")) anim->setTrigger("throw");
     const rt::Entity* from = throwPoint ? throwPoint.get() : &entity();

@@ -89,7 +89,8 @@ void PlayerGun::Shoot(bool hold) {
 
 void PlayerGun::fireBullet(int index, rt::Vec2 direction) {
     GunTypeID& gun = *gunTypeID;
-    const rt::Entity* muzzle = firePoint ? firePoint.get() : &entity();
+    const rt::EntityRef& point = direction == rt::Vec2{0, 1} && firePointUp ? firePointUp : firePoint;
+    const rt::Entity* muzzle = point ? point.get() : &entity();
     const float jitter = random().range(-kJitter, kJitter);
     const rt::Vec3 start = muzzle->position() + rt::Vec3(0, jitter, 0);
     if (gun.isSpreadBullet && index > 0) {

@@ -23,6 +23,7 @@ class PlayerGun final : public rt::Behaviour {
 public:
     // Configured.
     rt::EntityRef firePoint;               ///< where bullets start
+    rt::EntityRef firePointUp;             ///< where they start when aiming straight up (the pose's muzzle)
 
     // Run-time state.
     GunTypeID* gunTypeID = nullptr;        ///< held gun

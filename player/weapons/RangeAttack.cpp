@@ -2,9 +2,11 @@
 
 #include "player/weapons/BulletLauncher.h"
 #include "runtime/core/Entity.h"
+#include "runtime/core/World.h"
 #include "session/DefaultValue.h"
 #include "session/GameManager.h"
 #include "session/GlobalValue.h"
+#include "session/ISessionHUD.h"
 #include "session/SoundManager.h"
 
 namespace {
@@ -22,7 +24,10 @@ bool RangeAttack::Fire(bool power) {
     } else {
         const bool limited = !(DefaultValue::Instance && DefaultValue::Instance->defaultBulletMax);
         const bool hideGUI = GameManager::Instance && GameManager::Instance->hideGUI;
-        if (limited && GlobalValue::Bullets() <= 0 && !hideGUI) return false;
+        if (limited && GlobalValue::Bullets() <= 0 && !hideGUI) {
+            if (auto* hud = world().findObjectOfType<ISessionHUD>()) hud->DartsEmpty();
+            return false;
+        }
         if (now <= nextFire) return false;
         nextFire = now + fireRate;
         if (limited) GlobalValue::Bullets(GlobalValue::Bullets() - 1);

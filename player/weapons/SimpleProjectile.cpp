@@ -10,6 +10,7 @@
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
 #include "session/GameManager.h"
+#include "session/ICanTakeBulletDamage.h"
 #include "session/SoundManager.h"
 #include "world/SpawnSystemHelper.h"
 
@@ -56,7 +57,8 @@ void SimpleProjectile::scanForTarget() {
     physics->overlapCircleAll(centre, radarRadius, LayerCollision, found_);
     for (rt::Collider* c : found_) {
         rt::Entity& e = c->entity();
-        if (e.layer() == platform) continue;
+        // Only what a hit would hurt: not the ground, not blocks, not the shooter or its bullets.
+        if (e.layer() == platform || !e.get<ICanTakeDamage>() || &e == Owner.get()) continue;
         if (auto* bullet = e.get<SimpleProjectile>(); bullet && bullet->Owner == Owner) continue;
         isDetect = true;
         target = &e;
@@ -84,10 +86,18 @@ void SimpleProjectile::chaseTarget() {
 void SimpleProjectile::OnCollideTakeDamage(const rt::RaycastHit& hit, ICanTakeDamage& damaged) {
     if (isDestroy) return;
     rt::Entity* owner = Owner.get();
-    damaged.TakeDamage(Damage, {0, 0}, owner, rt::Vec3(hit.point, 0));
+    hurt(hit, damaged, owner);
     if (owner && owner->get<Player>()) CameraPlay::EarthQuakeShake(0.1f, 60, 1.5f);
     SoundManager::PlaySfx(soundHitEnemy, soundHitEnemyVolume);
     DestroyProjectile();
+}
+
+// Targets that feel the kind of bullet get it with the feature; the rest get plain damage.
+void SimpleProjectile::hurt(const rt::RaycastHit& hit, ICanTakeDamage& damaged, rt::Entity* owner) {
+    if (auto* feeling = hit.collider->entity().get<ICanTakeBulletDamage>())
+        feeling->TakeDamage(static_cast<float>(Damage), {0, 0}, owner, hit.point, bulletFeature);
+    else
+        damaged.TakeDamage(Damage, {0, 0}, owner, rt::Vec3(hit.point, 0));
 }
 
 void SimpleProjectile::OnCollideOther(const rt::RaycastHit& hit) {

@@ -4,6 +4,7 @@
 #include "player/weapons/Projectile.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/data/TemplateRef.h"
+#include "session/BulletFeature.h"
 #include "session/ICanTakeDamage.h"
 
 namespace rt {
@@ -25,6 +26,7 @@ public:
     float soundHitEnemyVolume = 0.5f;
     Clip soundHitNothing = nullptr;
     float soundHitNothingVolume = 0.5f;
+    BulletFeature bulletFeature = BulletFeature::Normal;  ///< what the hit does to a target that feels it
 
     // Run-time state.
     float timeLiveCounter = 0;       ///< seconds of flight left
@@ -44,6 +46,7 @@ protected:
     void OnCollideOther(const rt::RaycastHit& hit) override;
 
 private:
+    void hurt(const rt::RaycastHit& hit, ICanTakeDamage& damaged, rt::Entity* owner);
     void scanForTarget();
     void chaseTarget();
 

@@ -35,6 +35,7 @@ void registerBullets(rt::TypeRegistry& r) {
         .field("soundHitEnemyVolume", &SimpleProjectile::soundHitEnemyVolume)
         .field("soundHitNothing", &SimpleProjectile::soundHitNothing)
         .field("soundHitNothingVolume", &SimpleProjectile::soundHitNothingVolume)
+        .field("bulletFeature", &SimpleProjectile::bulletFeature)
         .operation("DestroyProjectile", &SimpleProjectile::DestroyProjectile);
     r.add<SpreadBullet>("SpreadBullet")
         .field("numberBullet", &SpreadBullet::numberBullet)
@@ -72,6 +73,7 @@ void registerThrows(rt::TypeRegistry& r) {
         .field("throwForce", &PlayerGrenade::throwForce)
         .field("grenade_damage", &PlayerGrenade::grenade_damage)
         .field("grenade_radius", &PlayerGrenade::grenade_radius)
+        .field("grenadeRemaining", &PlayerGrenade::grenadeRemaining)
         .operation("ThrowGrenade", &PlayerGrenade::ThrowGrenade)
         .operation("AddGrenade", &PlayerGrenade::AddGrenade);
     r.add<MeleeAttack>("MeleeAttack")
@@ -92,6 +94,10 @@ void registerThrows(rt::TypeRegistry& r) {
         .field("_eqTime", &MeleeAttack::_eqTime)
         .field("_eqSpeed", &MeleeAttack::_eqSpeed)
         .field("_eqSize", &MeleeAttack::_eqSize)
+        // Run-time state, readable by --watch.
+        .field("extraDamage", &MeleeAttack::extraDamage)
+        .field("timer", &MeleeAttack::timer)
+        .field("currentCombo", &MeleeAttack::currentCombo)
         .operation("Attack", &MeleeAttack::Attack)
         .operation("Check4Hit", &MeleeAttack::Check4Hit)
         .operation("PlaySoundAttack", &MeleeAttack::PlaySoundAttack)
@@ -112,6 +118,9 @@ void registerThrows(rt::TypeRegistry& r) {
         .field("ProjectilePower", &RangeAttack::ProjectilePower)
         .field("powerDamage", &RangeAttack::powerDamage)
         .field("soundAttack", &RangeAttack::soundAttack)
+        // Run-time state, readable by --watch.
+        .field("extraDamage", &RangeAttack::extraDamage)
+        .field("nextFire", &RangeAttack::nextFire)
         .operation("Fire", &RangeAttack::Fire);
 }
 
@@ -143,6 +152,7 @@ void registerGuns(rt::TypeRegistry& r) {
         .operation("UpgradeCharacter", &GunTypeID::UpgradeCharacter);
     r.add<GunManager>("GunManager")
         .field("listGun", &GunManager::listGun)
+        .field("listGunPicked", &GunManager::listGunPicked)
         .field("currentPos", &GunManager::currentPos)
         .operation("ResetPlayerCarryGun", &GunManager::ResetPlayerCarryGun)
         .operation("AddBullet", &GunManager::AddBullet)
@@ -151,6 +161,9 @@ void registerGuns(rt::TypeRegistry& r) {
         .operation("BackToDefaultGun", &GunManager::BackToDefaultGun);
     r.add<PlayerGun>("PlayerGun")
         .field("firePoint", &PlayerGun::firePoint)
+        .field("firePointUp", &PlayerGun::firePointUp)
+        // Run-time state, readable by --watch.
+        .field("gunTypeID", &PlayerGun::gunTypeID)
         .field("GunState", &PlayerGun::GunState)
         .field("lastTimeShooting", &PlayerGun::lastTimeShooting)
         .field("allowShooting", &PlayerGun::allowShooting)

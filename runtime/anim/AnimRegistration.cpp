@@ -13,7 +13,8 @@ void registerAnimBehaviours() {
         .field("controller", &Animator::controller)
         .field("overrides", &Animator::overrides)
         .field("speed", &Animator::speed)
-        .field("useUnscaledTime", &Animator::useUnscaledTime);
+        .field("useUnscaledTime", &Animator::useUnscaledTime)
+        .field("restartOnEnable", &Animator::restartOnEnable);
 }
 
 }  // namespace rt

@@ -25,6 +25,10 @@ const std::string kNoState;
 
 void Animator::awake() { ready(); }
 
+void Animator::onEnable() {
+    if (restartOnEnable && ready()) enter(controller->entryState());
+}
+
 void Animator::lateUpdate() { advance(useUnscaledTime ? time().unscaledDeltaTime : time().deltaTime); }
 
 bool Animator::ready() {

@@ -23,6 +23,7 @@ public:
     const AnimatorOverride* overrides = nullptr;  ///< replacement clips, switched at any time
     float speed = 1;                              ///< playback factor for every state
     bool useUnscaledTime = false;                 ///< run on real time (menus while the game is paused)
+    bool restartOnEnable = false;                 ///< each enabling plays from the entry state (pooled effects)
 
     void setFloat(std::string_view name, float value);
     void setInt(std::string_view name, int value);
@@ -50,6 +51,7 @@ public:
     float clipLength(std::string_view clip) const;
 
     void awake() override;
+    void onEnable() override;
     void lateUpdate() override;
     /// Follows a transition if one is due, then plays `seconds` of the state (scaled by the speeds).
     void advance(float seconds);

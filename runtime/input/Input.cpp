@@ -10,7 +10,6 @@ namespace rt {
 namespace {
 
 constexpr float kStickDeadZone = 0.19f;
-constexpr float kRampPerSecond = 3.0f;  // keys reach full axis value in a third of a second
 constexpr size_t kReservedEvents = 64;  // room for a busy frame without allocating
 
 struct AxisBinding {
@@ -166,7 +165,6 @@ void Input::beginFrame(World& world) {
     while (nextScriptLine_ < lines.size() && lines[nextScriptLine_].frame <= frame_) commit(lines[nextScriptLine_++].event);
     for (const InputEvent& e : pending_) commit(e);
     pending_.clear();
-    updateRamps(world.time().unscaledDeltaTime);
 }
 
 void Input::commit(const InputEvent& e) {
@@ -229,16 +227,6 @@ float Input::digitalAxis(int axis) const {
 
 float Input::stickAxis(int axis) const { return getPadAxis(kAxes[axis].stick) * kAxes[axis].stickSign; }
 
-void Input::updateRamps(float realSeconds) {
-    const float step = kRampPerSecond * realSeconds;
-    for (int a = 0; a < kAxisCount; ++a) {
-        const float target = digitalAxis(a);
-        float& r = ramps_[a];
-        if (target * r < 0) r = 0;  // turning round starts from the middle, not from the far side
-        r = r < target ? std::min(target, r + step) : std::max(target, r - step);
-    }
-}
-
 int Input::axisId(std::string_view name) {
     if (name == "Horizontal") return kHorizontal;
     if (name == "Vertical") return kVertical;
@@ -252,15 +240,6 @@ void Input::warnUnknownAxis(std::string_view name) const {
 }
 
 float Input::getAxis(std::string_view name) const {
-    const int a = axisId(name);
-    if (a < 0) {
-        warnUnknownAxis(name);
-        return 0;
-    }
-    return larger(ramps_[a], stickAxis(a));
-}
-
-float Input::getAxisRaw(std::string_view name) const {
     const int a = axisId(name);
     if (a < 0) {
         warnUnknownAxis(name);

@@ -63,10 +63,9 @@ public:
     float getPadAxis(SDL_GameControllerAxis axis) const;
 
     /// "Horizontal" (left -1, right +1) or "Vertical" (down -1, up +1) from arrows, WASD, the pad
-    /// and the left stick. Keys ramp towards their value over a third of a real second.
+    /// and the left stick. Keys and the d-pad give -1, 0 or 1 at once (the character smooths its
+    /// own speed); the stick stays analog past its dead zone. The stronger of the two wins.
     float getAxis(std::string_view name) const;
-    /// The same without the ramp: keys and pad give -1, 0 or 1 at once.
-    float getAxisRaw(std::string_view name) const;
 
     /// This frame's pointer changes, in the order they happened.
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
@@ -87,7 +86,7 @@ private:
         SDL_FingerID finger = 0;  // the touch that owns this slot
         bool touching = false;    // that touch is down, as far as the queued events go
     };
-    enum AxisId { kHorizontal, kVertical, kAxisCount };
+    enum AxisId { kHorizontal, kVertical };
 
     static bool validButton(SDL_GameControllerButton b) { return b >= 0 && b < SDL_CONTROLLER_BUTTON_MAX; }
     static int axisId(std::string_view name);
@@ -102,7 +101,6 @@ private:
     void releaseKeys();
     float digitalAxis(int axis) const;
     float stickAxis(int axis) const;
-    void updateRamps(float realSeconds);
     void warnUnknownAxis(std::string_view name) const;
 
     int64_t frame_ = 0;
@@ -110,7 +108,6 @@ private:
     std::array<Button, SDL_CONTROLLER_BUTTON_MAX> buttons_{};
     std::array<float, SDL_CONTROLLER_AXIS_MAX> padAxes_{};
     std::array<Pointer, kMaxPointers> pointers_{};
-    std::array<float, kAxisCount> ramps_{};
     Vec2 lastPointerPosition_{};
     std::vector<InputEvent> pending_;
     std::vector<PointerEvent> pointerEvents_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -28,9 +29,10 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     return words;
 }
 
+// Only finite numbers: "nan" and "inf" read as floats but would poison every cast and sum downstream.
 bool readFloat(std::string_view s, float& out) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
 bool readFrame(std::string_view s, int64_t& out) {
@@ -60,7 +62,8 @@ std::string readEvent(const std::vector<std::string_view>& w, InputEvent& e) {
                 return "pointer id must be 0 to " + std::to_string(Input::kMaxPointers - 1);
         }
         PointerEvent p{id, PointerPhase::Move, {}};
-        if (!readFloat(w[2], p.position.x) || !readFloat(w[3], p.position.y)) return "bad pointer position";
+        if (!readFloat(w[2], p.position.x) || !readFloat(w[3], p.position.y))
+            return "bad pointer position \"" + joined(w, 2, 4) + "\" (expected two finite numbers)";
         if (w[4] == "down") p.phase = PointerPhase::Down;
         else if (w[4] == "move") p.phase = PointerPhase::Move;
         else if (w[4] == "up") p.phase = PointerPhase::Up;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "runtime/core/Application.h"
@@ -34,6 +35,11 @@ std::vector<EventSystem*>& enabledSystems() {
     static std::vector<EventSystem*> list;
     return list;
 }
+
+constexpr float kAsideWeight = 2;  // how much a step across the arrow's way counts against a step along it
+constexpr float kWidestAside = 3;  // steps aside per step ahead beyond which a button is not that way
+
+Vec2 centre(const UiNode& n) { return n.topLeft + n.size * 0.5f; }
 
 Vec2 screenSize() { return {static_cast<float>(Application::screenWidth()), static_cast<float>(Application::screenHeight())}; }
 
@@ -142,19 +148,40 @@ void EventSystem::navigate(const Input& input) {
     else if (pressed(SDL_SCANCODE_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) move({0, -1});
     if (input.getKeyDown(SDL_SCANCODE_RETURN) || input.getKeyDown(SDL_SCANCODE_KP_ENTER) || input.getButtonDown(SDL_CONTROLLER_BUTTON_A))
         if (Selectable* s = selectable(selected_.get()); s && s->isInteractable()) s->onSubmit();
-    if (input.getButtonDown(SDL_CONTROLLER_BUTTON_B)) cancel();
+    bool back = input.getButtonDown(SDL_CONTROLLER_BUTTON_B);
+    for (SDL_Scancode key : cancelKeys) back = back || input.getKeyDown(key);
+    if (back) cancel();
 }
 
+// The selection's own panel goes back first; with nothing selected (a click on empty space), the
+// top-most open panel that can.
 void EventSystem::cancel() {
     for (Entity* e = selected(); e; e = e->parent())
-        for (const auto& b : e->behaviours())
-            if (auto* h = b->as<CancelHandler>(); h && b->isActiveAndEnabled() && h->cancel()) return;
+        if (cancelAt(*e)) return;
+    if (selected()) return;
+    for (auto it = layout().nodes().rbegin(); it != layout().nodes().rend(); ++it)
+        if (cancelAt(*it->entity)) return;
+}
+
+bool EventSystem::cancelAt(Entity& e) {
+    for (const auto& b : e.behaviours())
+        if (auto* h = b->as<CancelHandler>(); h && b->isActiveAndEnabled() && h->cancel()) return true;
+    return false;
 }
 
 Selectable* EventSystem::selectable(Entity* e) const {
     if (!e || !e->activeInHierarchy()) return nullptr;
     Selectable* s = e->get<Selectable>();
     return s && s->enabled() ? s : nullptr;
+}
+
+bool EventSystem::isTarget(const UiNode& n, const Selectable* current, const Entity* scope) const {
+    const Selectable* s = selectable(n.entity);
+    if (!s || s == current || !s->isInteractable() || !s->navigable) return false;
+    // Scrolled or paged off the screen, a button cannot be seen: the arrows pass it by.
+    const Vec2 c = centre(n), screen = screenSize();
+    if (c.x < 0 || c.y < 0 || c.x > screen.x || c.y > screen.y) return false;
+    return !scope || isInside(*n.entity, *scope);
 }
 
 void EventSystem::move(Vec2 direction) {
@@ -164,23 +191,24 @@ void EventSystem::move(Vec2 direction) {
     // An open panel keeps the arrows among its own buttons, off whatever it covers.
     const Entity* scope = current ? focusScope(current->entity()) : nullptr;
     // Screen pixels have y down; the direction has y up.
-    const Vec2 d{direction.x, -direction.y};
+    const Vec2 ahead{direction.x, -direction.y};
     Entity* best = nullptr;
-    float bestScore = 0;
+    float bestDistance = 0;
     for (const UiNode& n : layout().nodes()) {
-        Selectable* s = selectable(n.entity);
-        if (!s || s == current || !s->isInteractable() || !s->navigable || (scope && !isInside(*n.entity, *scope))) continue;
+        if (!isTarget(n, current, scope)) continue;
         if (!from) {  // nothing selected yet: the first selectable there is
             best = n.entity;
             break;
         }
-        const Vec2 v = (n.topLeft + n.size * 0.5f) - (from->topLeft + from->size * 0.5f);
-        const float along = Vec2::dot(v, d);
-        if (along <= 0) continue;
-        // Nearer and straighter ahead is better.
-        const float score = along / v.sqrLength();
-        if (score > bestScore) {
-            bestScore = score;
+        const Vec2 v = centre(n) - centre(*from);
+        const float along = Vec2::dot(v, ahead), aside = std::abs(v.x * ahead.y - v.y * ahead.x);
+        // Level with it (within a pixel) or far more to the side than ahead is not that way.
+        if (along < 1 || aside > kWidestAside * along) continue;
+        // The nearest that way, a step aside counting as two ahead: a row stays a row, and a
+        // button far off in a straight line loses to a near one a little aside.
+        const float distance = along + kAsideWeight * aside;
+        if (!best || distance < bestDistance) {
+            bestDistance = distance;
             best = n.entity;
         }
     }

@@ -1,6 +1,9 @@
 #pragma once
+#include <SDL_scancode.h>
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
@@ -15,22 +18,27 @@ struct PointerEvent;
 class Selectable;
 
 /// The scene's UI input: the current selection, moved by the arrows (keyboard, pad, remote) to the
-/// nearest navigable selectable that way, clicked by Return, keypad Enter or pad A, and sent back
-/// by the pad's B (to the nearest CancelHandler at or above it); and the pointers' enter, exit,
-/// down, up, click and drag, sent to the PointerHandler behaviours under them, each pointer on its
-/// own (a finger on a stick and one on a button at once). A selection that is hidden or disabled
-/// counts as none. Reads the world's Input system each frame; without one it only keeps the
-/// selection.
+/// nearest navigable selectable on screen that way, clicked by Return, keypad Enter or pad A, and
+/// sent back by the pad's B or a `cancelKeys` key (to the nearest CancelHandler at or above it, or
+/// with nothing there to the top-most open one); and the pointers' enter, exit, down, up, click and
+/// drag, sent to the PointerHandler behaviours under them, each pointer on its own (a finger on a
+/// stick and one on a button at once). A selection that is hidden or disabled counts as none.
+/// Reads the world's Input system each frame; without one it only keeps the selection.
 class EventSystem : public Behaviour {
 public:
     EntityRef firstSelected;            ///< selected when it starts
     bool sendNavigationEvents = true;   ///< false: the arrows and submit keys are left to the game
+    /// Keys that go back like the pad's B (Escape, a remote's Back). None by default: a scene whose
+    /// game takes those keys itself (pause) leaves them to it.
+    std::vector<SDL_Scancode> cancelKeys;
 
     /// The event system enabled last, or null.
     static EventSystem* current();
 
     /// The selected entity while it is live and selectable, else null.
     Entity* selected() const;
+    /// The selection as it was set, even while hidden (it becomes live when shown), or null.
+    Entity* heldSelection() const { return selected_.get(); }
     /// Selects an entity (null clears the selection). One that is hidden now becomes the
     /// selection when it is shown.
     void setSelected(Entity* entity);
@@ -55,7 +63,9 @@ private:
     void handlePointer(const PointerEvent& p, Vec2 screen);
     void navigate(const Input& input);
     void move(Vec2 direction);
+    bool isTarget(const UiNode& n, const Selectable* current, const Entity* scope) const;
     void cancel();
+    static bool cancelAt(Entity& e);
     Selectable* selectable(Entity* e) const;
     void noteLiveSelection();
     static Entity* handlerOf(Entity* hit);

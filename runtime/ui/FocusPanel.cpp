@@ -2,14 +2,17 @@
 
 #include "runtime/core/Entity.h"
 #include "runtime/ui/EventSystem.h"
+#include "runtime/ui/SelectionSource.h"
 
 namespace rt {
 
 void FocusPanel::onEnable() {
     EventSystem* events = EventSystem::current();
     if (!events) return;
-    previous_ = events->selected();
-    events->setSelected(firstSelected.get());
+    Entity* live = events->selected();
+    opener_ = live && !contains(*live) ? live : nullptr;
+    if (const Entity* held = events->heldSelection(); held && contains(*held)) return;
+    events->setSelected(first());
 }
 
 bool FocusPanel::cancel() {
@@ -21,8 +24,21 @@ bool FocusPanel::cancel() {
 void FocusPanel::onDisable() {
     EventSystem* events = EventSystem::current();
     // The selection was inside this panel (now hidden with it), or it never came to be.
-    if (events && !events->selected()) events->setSelected(previous_.get());
-    previous_ = {};
+    if (events && !events->selected()) events->setSelected(opener_.get());
+    opener_ = {};
+}
+
+bool FocusPanel::contains(const Entity& e) const {
+    for (const Entity* p = &e; p; p = p->parent())
+        if (p == &entity()) return true;
+    return false;
+}
+
+Entity* FocusPanel::first() const {
+    for (const auto& b : entity().behaviours())
+        if (auto* source = b->as<SelectionSource>(); source && b->enabled())
+            if (Entity* chosen = source->firstSelection()) return chosen;
+    return firstSelected.get();
 }
 
 }  // namespace rt

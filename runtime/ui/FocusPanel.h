@@ -8,11 +8,16 @@
 
 namespace rt {
 
-/// A panel that keys, pads and remotes can work. Shown, it selects `firstSelected`, at once or as
-/// soon as that button is shown (none clears the selection: nothing behind the panel takes keys).
-/// Hidden while it holds the selection, it hands the selection back to what had it before. The
-/// pad's B on a button of the panel runs `onCancel` (a back button: resume, close); without
-/// actions it leaves B to the panels above.
+/// A panel that keys, pads and remotes can work. Shown, it selects what a SelectionSource on its
+/// entity chooses, else `firstSelected`, at once or as soon as that button is shown (none clears
+/// the selection: nothing behind the panel takes keys); but a button of its own that a closing
+/// panel handed back stays selected. Hidden while it holds the selection, it hands the selection
+/// back to the button selected when it was shown (the one that opened it). The pad's B or a back
+/// key on a button of the panel runs `onCancel` (a back button: resume, close); without actions it
+/// leaves going back to the panels above.
+///
+/// Menus open a panel before hiding the one it replaces, and hide a closing panel before showing
+/// the one it returns to, so the selection travels with them.
 class FocusPanel : public Behaviour, public CancelHandler {
 public:
     EntityRef firstSelected;
@@ -23,7 +28,10 @@ public:
     bool cancel() override;
 
 private:
-    EntityRef previous_;  // the selection before this panel took it
+    bool contains(const Entity& e) const;
+    Entity* first() const;
+
+    EntityRef opener_;  // the selection outside this panel when it was shown
 };
 
 }  // namespace rt

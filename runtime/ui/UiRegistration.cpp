@@ -1,6 +1,7 @@
 #include "runtime/ui/UiRegistration.h"
 
 #include "runtime/core/TypeRegistry.h"
+#include "runtime/input/KeyCodec.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
@@ -81,7 +82,8 @@ void registerUiBehaviours() {
         .operation("SetValue", &Scrollbar::SetValue);
     r.add<EventSystem>("EventSystem")
         .field("firstSelected", &EventSystem::firstSelected)
-        .field("sendNavigationEvents", &EventSystem::sendNavigationEvents);
+        .field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
+        .field("cancelKeys", &EventSystem::cancelKeys);
     r.add<EventTrigger>("EventTrigger")
         .field("pointerDown", &EventTrigger::pointerDown)
         .field("pointerUp", &EventTrigger::pointerUp)

@@ -8,7 +8,7 @@ TEST(CommandLine, ParsesEveryOption) {
     std::string error;
     auto o = app::parseCommandLine({"--headless", "--map", "m.tmj", "--frames", "90", "--input", "in.txt", "--trace", "-",
                                     "--watch", "Player.speed,Camera.orthographicSize", "--save-dir", "/tmp/s", "--seed",
-                                    "7", "--screenshot", "10=a.png", "--screenshot", "20=b.png", "--record", "r.txt", "--dev-ads", "fail"},
+                                    "7", "--screenshot", "10=a.png", "--screenshot", "20=b.png", "--record", "r.txt", "--dev-ads", "fail", "--dev"},
                                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -20,6 +20,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o->screenshots[1].frame, 20);
     EXPECT_EQ(o->screenshots[1].file, "b.png");
     EXPECT_EQ(o->devAds, "fail");
+    EXPECT_TRUE(o->dev);
 }
 
 TEST(CommandLine, BadArgumentsSayWhatIsWrong) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/ProgramRun.h"
 
@@ -60,6 +61,39 @@ TEST_F(HeadlessRunTest, DevelopmentAdvertsFollowTheSetting) {
         ASSERT_EQ(rows.size(), 90u);
         EXPECT_EQ(rows.back()["scene"], "Level 1") << c.option;
         EXPECT_EQ(rows.back()["watch"]["DevAdsService.videoSucceeds"].dump(), c.watched) << c.option;
+    }
+}
+
+// A level played directly starts from the test level's 99999 coins; none of that reaches the saved
+// progress that the main menu shows afterwards.
+TEST_F(HeadlessRunTest, ALevelPlayedDirectlyLeavesTheSavedProgressAlone) {
+    const std::string map = std::string(PLATFORMER_SOURCE_DIR) + "/assets/templates/LevelMap/Final Level/Level Map 1.tmj";
+    for (const std::string& start : {std::string("--scene \"Level 1\""), "--map \"" + map + "\""}) {
+        SCOPED_TRACE(start);
+        const std::string saves = " --save-dir " + (dir / "saves").string();
+        const std::filesystem::path level = dir / "level.jsonl", menu = dir / "menu.jsonl";
+        ASSERT_EQ(runProgram("--headless --quiet " + start + " --frames 2300 --input " + kLevelScript + saves + " --trace " +
+                             level.string()).exitCode, 0);
+        ASSERT_GT(readTrace(level).back()["coins"].get<int>(), 99999) << "the run picks up coins";
+        ASSERT_EQ(runProgram("--headless --quiet --scene MainMenu --frames 5" + saves + " --trace " + menu.string()).exitCode, 0);
+        EXPECT_EQ(readTrace(menu).back()["coins"], 100) << "a new player's purse";
+    }
+}
+
+// Left Control + Shift + R in a level: a developer gets a fresh start on the main menu; a player's
+// game has no such key and plays on.
+TEST_F(HeadlessRunTest, DeveloperShortcutsWorkOnlyWithDev) {
+    const std::string script = folder.write("wipe.input", "150 Left Ctrl down\n150 Left Shift down\n151 G down\n152 G up\n"
+                                                          "160 R down\n162 R up\n163 Left Shift up\n163 Left Ctrl up\n").string();
+    struct Case { const char* option; bool coinsGiven; const char* sceneAfter; };
+    for (const Case c : {Case{"", false, "Level 1"}, Case{" --dev", true, "MainMenu"}}) {
+        const std::filesystem::path trace = dir / "dev.jsonl";
+        ASSERT_EQ(runProgram(std::string("--headless --quiet --scene \"Level 1\" --frames 200") + c.option + " --input " + script +
+                             " --save-dir " + (dir / "dev").string() + " --trace " + trace.string()).exitCode, 0);
+        const std::vector<Json> rows = readTrace(trace);
+        ASSERT_EQ(rows.size(), 200u);
+        EXPECT_EQ(rows[155]["coins"].get<int>() > rows[140]["coins"].get<int>(), c.coinsGiven) << c.option;
+        EXPECT_EQ(rows.back()["scene"], c.sceneAfter) << c.option;
     }
 }
 

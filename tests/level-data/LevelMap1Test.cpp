@@ -221,4 +221,41 @@ TEST_F(LevelMap1, TheSteepFaceStopsAWalkAtItsFoot) {
     EXPECT_TRUE(hero->controller->collisions.below) << "it stands at the foot, free to jump to the planks";
 }
 
+// Down and jump pressed in the same frame on the bridge's planks: the character drops through at once,
+// as a keyboard or pad player presses them, and does not jump.
+TEST_F(LevelMap1, DownAndJumpInTheSameFrameDropThroughTheBridge) {
+    struct Case {
+        const char* what;
+        rt::InputEvent down, jump;
+    };
+    const Case cases[] = {
+        {"keys", rt::InputEvent::key(SDL_SCANCODE_DOWN, true), rt::InputEvent::key(SDL_SCANCODE_SPACE, true)},
+        {"pad", rt::InputEvent::padButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true),
+         rt::InputEvent::padButton(SDL_CONTROLLER_BUTTON_A, true)},
+    };
+    world.step(kFrame);
+    session->StartGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hero->entity().setPosition(rt::Vec2{51, kBridgeTop + 0.05f});
+        stepUntil([] { return false; }, 0.25f);
+        ASSERT_NEAR(feet().y, kBridgeTop, 0.05f) << "stands on the bridge";
+        input->inject(c.down);
+        input->inject(c.jump);
+        float highest = feet().y;
+        for (int frame = 0; frame < 20; ++frame) {
+            world.step(kFrame);
+            highest = std::max(highest, feet().y);
+        }
+        EXPECT_LT(feet().y, kBridgeTop - 0.5f) << "still on the planks";
+        EXPECT_LT(highest, kBridgeTop + 0.01f) << "jumped instead of dropping";
+        for (const rt::InputEvent& e : {c.down, c.jump}) {
+            rt::InputEvent up = e;
+            up.down = false;
+            input->inject(up);
+        }
+        world.step(kFrame);
+    }
+}
+
 }  // namespace

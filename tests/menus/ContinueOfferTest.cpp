@@ -112,6 +112,20 @@ TEST_F(ContinueOffer, CoinsPayForTheContinue) {
     EXPECT_EQ(session->State, GameState::Playing);
 }
 
+// Pausing would run time under the offer and let its countdown end behind the pause panel.
+TEST_F(ContinueOffer, PauseLeavesTheOfferAndItsCountdownAlone) {
+    GlobalValue::SaveLives(0);
+    die();
+    world.step(frame);
+    const float left = offer->timerCountDown;
+    menus->Pause();
+    EXPECT_FALSE(shown(gamePause));
+    EXPECT_EQ(world.time().timeScale, 0);
+    offer->SaveByCoin();
+    seconds(1.6f);
+    EXPECT_EQ(session->State, GameState::Playing) << "the offer could still be paid, " << left << " left";
+}
+
 /// The video's outcome, for both answers of the development service.
 class VideoOffer : public ContinueOffer, public ::testing::WithParamInterface<bool> {};
 

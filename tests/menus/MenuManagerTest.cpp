@@ -1,6 +1,12 @@
 #include <string>
 
 #include "menus/Menu_GUI.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/audio/NullAudioDevice.h"
+#include "runtime/core/Log.h"
+#include "session/SoundManager.h"
 #include "menus/Menu_StartScreen.h"
 #include "player/weapons/GunTypeID.h"
 #include "player/weapons/PlayerGrenade.h"
@@ -50,12 +56,26 @@ TEST_F(LevelMenus, PausingTwiceRestoresPlayAndTheLevelsHudChoice) {
     }
 }
 
+TEST_F(LevelMenus, PauseIsIgnoredBeforePlayAndOnTheLevelCompletePanel) {
+    world.step(frame);
+    menus->Pause();
+    EXPECT_FALSE(shown(gamePause)) << "during the start panel";
+    seconds(2.1f);
+    session->GameFinish(0);
+    seconds(2.3f);
+    ASSERT_TRUE(shown(gameFinish));
+    menus->Pause();
+    EXPECT_FALSE(shown(gamePause));
+    EXPECT_FALSE(shown(gui)) << "the HUD stays off the level-complete panel";
+    EXPECT_EQ(world.time().timeScale, 1);
+}
+
 TEST_F(LevelMenus, NextLevelLoadsTheFollowingLevelOrTheMainMenuAfterTheLast) {
     struct Case {
         int levelPlaying, totalLevel;
         const char* scene;
     };
-    for (const Case c : {Case{3, 10, "Level 4"}, Case{10, 10, "MainMenu"}}) {
+    for (const Case c : {Case{2, 10, "Level 3"}, Case{10, 10, "MainMenu"}}) {
         SCOPED_TRACE(c.scene);
         GlobalValue::levelPlaying = c.levelPlaying;
         GlobalValue::totalLevel = c.totalLevel;
@@ -68,6 +88,54 @@ TEST_F(LevelMenus, NextLevelLoadsTheFollowingLevelOrTheMainMenuAfterTheLast) {
         EXPECT_TRUE(shown(loading));
         EXPECT_EQ(GlobalValue::LevelHighest(), c.levelPlaying + 1) << "the level just played was the highest";
     }
+}
+
+TEST_F(LevelMenus, NextOnATestLevelGoesToTheMainMenu) {
+    ASSERT_EQ(GlobalValue::levelPlaying, -1);
+    menus->NextLevel();
+    ASSERT_NE(menus->loading(), nullptr);
+    EXPECT_EQ(menus->loading()->name, "MainMenu");
+    EXPECT_EQ(GlobalValue::LevelHighest(), 1);
+}
+
+TEST_F(LevelMenus, AFailedLoadClosesTheLoadingPanelAndGivesThePanelBack) {
+    GlobalValue::levelPlaying = 3;
+    GlobalValue::totalLevel = 10;
+    seconds(2.1f);
+    menus->Pause();
+    rt::LogCapture log;
+    menus->NextLevel();  // "Level 4" is listed but has no scene file
+    world.step(frame);
+    EXPECT_FALSE(shown(loading));
+    ASSERT_NE(menus->loading(), nullptr);
+    EXPECT_FALSE(menus->loading()->error.empty());
+    EXPECT_TRUE(log.contains(rt::LogLevel::Error, "Level 4"));
+    EXPECT_TRUE(shown(gamePause));
+    EXPECT_EQ(world.time().timeScale, 0) << "still paused under the pause panel";
+    menus->Pause();
+    EXPECT_EQ(world.time().timeScale, 1);
+}
+
+TEST_F(LevelMenus, TheLevelCompletePanelsMusicFollowsTheMusicSwitch) {
+    auto audio = std::make_unique<rt::Audio>(std::make_unique<rt::NullAudioDevice>());
+    world.addSystem(std::move(audio));
+    auto& sound = world.create("Sound").add<SoundManager>();
+    static const rt::AudioClip finishMusic{"music/finish", "finish.wav", 20};  // outlives the world
+    sound.musicFinishPanel = &finishMusic;
+    for (const bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn ? "music on" : "music off");
+        GlobalValue::isMusic = musicOn;
+        session->State = GameState::Playing;
+        session->GameFinish(0);
+        seconds(2.3f);
+        ASSERT_TRUE(shown(gameFinish));
+        const rt::AudioSource& music = *sound.musicAudio;
+        EXPECT_EQ(music.clip, &finishMusic);
+        const bool audible = music.isPlaying() && !music.mute && music.volume > 0;
+        EXPECT_EQ(audible, musicOn);
+        gameFinish->setActive(false);
+    }
+    GlobalValue::isMusic = true;
 }
 
 TEST_F(LevelMenus, HudCountsTheHeldGunsRoundsGrenadesAndLives) {

@@ -25,6 +25,7 @@ TEST_F(MenuTemplates, TheLevelMenusIntroduceThenPlayAndPause) {
 }
 
 TEST_F(MenuTemplates, SkippingALevelIsOfferedOnlyWithAnAdvertisingServiceAndANextLevel) {
+    world.create("GameManager").add<GameManager>().State = GameState::Playing;
     struct Case {
         int levelPlaying;
         bool ads, offered;

@@ -27,6 +27,37 @@ TEST(PlayerTemplate, TheShippedCharacterLoadsAndLandsOnTheFloor) {
     EXPECT_EQ(made.root->layer(), rt::Layers::index("Player"));
 }
 
+// A key press reaches the run speed through the character's own smoothing only: 90 % within 0.2 s
+// of the press plus the frame the key takes to be read, and the same from a standing start leftwards.
+TEST(PlayerTemplate, AKeyPressReachesNinetyPercentOfTheRunSpeedWithinAFifthOfASecond) {
+    TestLevel level;
+    rt::registerRenderBehaviours();
+    level.box({0, -0.5f}, {200, 1});
+    level.bridge();
+    std::string error;
+    const rt::Template* tmpl = rt::Template::find("Player/Player", &error);
+    ASSERT_NE(tmpl, nullptr) << error;
+    const rt::InstantiateResult made = rt::instantiate(level.world, *tmpl, nullptr, rt::Vec3{0, 0, 0});
+    ASSERT_TRUE(made) << made.error;
+    Player* hero = made.root->get<Player>();
+    ASSERT_NE(hero, nullptr);
+    hero->IPlay();
+    level.step(30);
+    for (const SDL_Scancode key : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_A}) {
+        SCOPED_TRACE(SDL_GetScancodeName(key));
+        level.key(key, true);
+        int frames = 0;
+        while (frames < 60 && std::fabs(hero->velocity.x) < 0.9f * hero->moveSpeed) {
+            level.step();
+            ++frames;
+        }
+        EXPECT_LE(frames * TestLevel::kFrame, 0.2f + TestLevel::kFrame + 1e-4f) << frames << " frames";
+        level.key(key, false);
+        level.step(30);
+        EXPECT_EQ(hero->velocity.x, 0) << "stops at once when let go";
+    }
+}
+
 TEST(PlayerTemplate, TheHealthBarShrinksTowardsItsLeftEdge) {
     TestLevel level;
     rt::registerRenderBehaviours();
@@ -69,6 +100,8 @@ TEST(PlayerTemplate, TheLevelControlsBindTheDefaultKeysAndTheMenusButtons) {
     EXPECT_EQ(keys->keyThrow, SDL_SCANCODE_K);
     EXPECT_EQ(keys->keyPause, SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(keys->keyDart, SDL_SCANCODE_L);
+    EXPECT_EQ(keys->keyPowerDart, SDL_SCANCODE_O);
+    EXPECT_EQ(keys->keyMelee, SDL_SCANCODE_H);
     ASSERT_EQ(ControllerInput::Instance, made.root->get<ControllerInput>());
     EXPECT_EQ(ControllerInput::Instance->btnJump.get(), &jump);
     EXPECT_EQ(ControllerInput::Instance->btnRange.get(), &shoot);

@@ -10,6 +10,7 @@
 #include "runtime/render/Camera.h"
 #include "session/CharacterHolder.h"
 #include "session/DefaultValue.h"
+#include "session/DeveloperShortcuts.h"
 #include "session/GameFinishFlag.h"
 #include "session/ISessionFloatingText.h"
 #include "session/GameManager.h"
@@ -103,6 +104,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SessionDeath,
                                            Death{"Forced", 500, true, GameState::Dead, 0, 1, "GameOver", 6}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(Session, AFinalGameOverLeavesTheLivesANewSaveStartsWith) {
+    world.create("Defaults").add<DefaultValue>();
+    DefaultValue::WriteFirstRunDefaults();
+    const int newSaveLives = GlobalValue::SaveLives();
+    GlobalValue::SaveLives(newSaveLives + 4);
+    GlobalValue::SavedCoins(0);
+    session->StartGame();
+    session->GameOver(false);
+    ASSERT_EQ(session->State, GameState::Dead);
+    EXPECT_EQ(GlobalValue::SaveLives(), newSaveLives);
+}
+
 TEST_F(Session, TwoLethalEventsInOneFrameCountOneAttempt) {
     for (int coins : {100, 0}) {
         SCOPED_TRACE(coins);
@@ -168,6 +181,23 @@ TEST_F(Session, GameFinishWinsOverDeath) {
     ASSERT_EQ(session->State, GameState::Dead);
     session->GameFinish(0);
     EXPECT_EQ(session->State, GameState::Finish);
+}
+
+// The flag reached in mid-air over a pit: the fall out of view that follows is no death.
+TEST_F(Session, DeathReportsAfterTheFinishChangeNothing) {
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced" : "a fall");
+        GlobalValue::SavedCoins(500);
+        session->StartGame();
+        session->GameFinish(0);
+        menus->log.calls.clear();
+        session->GameOver(forced);
+        EXPECT_EQ(session->State, GameState::Finish);
+        EXPECT_TRUE(menus->log.calls.empty()) << "no continue offer, no game-over panel";
+        EXPECT_EQ(character->log.count("Kill") + character->log.count("IGameOver"), 0);
+        EXPECT_EQ(GlobalValue::Attempt(), 0);
+        session->State = GameState::Menu;
+    }
 }
 
 TEST_F(Session, UnlockLevelOnlyFromTheHighestLevel) {
@@ -286,19 +316,40 @@ struct Shortcut {
     SDL_Scancode key;
 };
 
-class SessionShortcut : public Session, public ::testing::WithParamInterface<Shortcut> {};
+class SessionShortcut : public Session, public ::testing::WithParamInterface<Shortcut> {
+protected:
+    void TearDown() override {
+        DeveloperShortcuts::enabled = false;
+        Session::TearDown();
+    }
+    /// Left Control held, then the shortcut's key pressed.
+    void pressWithControl(rt::Input& keys) {
+        keys.inject(rt::InputEvent::key(SDL_SCANCODE_LCTRL, true));
+        world.step(frame);
+        keys.inject(rt::InputEvent::key(GetParam().key, true));
+        world.step(frame);
+        keys.inject(rt::InputEvent::key(GetParam().key, false));
+        keys.inject(rt::InputEvent::key(SDL_SCANCODE_LCTRL, false));
+        world.step(frame);
+    }
+};
 
-TEST_P(SessionShortcut, NeedsLeftControl) {
+TEST_P(SessionShortcut, WorksOnlyForDevelopersAndWorksOnlyForDevelopersAndNeedsLeftControl) {
     auto& keys = world.addSystem(std::make_unique<rt::Input>());
     const int coins = GlobalValue::SavedCoins(), lives = GlobalValue::SaveLives();
+    pressWithControl(keys);
+    EXPECT_EQ(GlobalValue::SavedCoins(), coins) << "a player's game has no shortcuts";
+    EXPECT_EQ(GlobalValue::SaveLives(), lives);
+    EXPECT_EQ(GlobalValue::LevelHighest(), 1);
+    EXPECT_EQ(character->log.count("GameFinish"), 0);
+
+    DeveloperShortcuts::enabled = true;
     keys.inject(rt::InputEvent::key(GetParam().key, true));
     world.step(frame);
     EXPECT_EQ(GlobalValue::SavedCoins(), coins);
     keys.inject(rt::InputEvent::key(GetParam().key, false));
-    keys.inject(rt::InputEvent::key(SDL_SCANCODE_LCTRL, true));
     world.step(frame);
-    keys.inject(rt::InputEvent::key(GetParam().key, true));
-    world.step(frame);
+    pressWithControl(keys);
     switch (GetParam().key) {
     case SDL_SCANCODE_G: EXPECT_EQ(GlobalValue::SavedCoins(), coins + 999999); break;
     case SDL_SCANCODE_L: EXPECT_EQ(GlobalValue::SaveLives(), lives + 999); break;

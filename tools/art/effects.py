@@ -1,4 +1,4 @@
-"""Short effects: dust puffs, muzzle flash, hit sparks, an explosion and a pickup sparkle."""
+"""Short effects: dust puffs (landing, take-off), muzzle flash, hit sparks, an explosion and a pickup sparkle."""
 import math
 
 from assetgen.canvas import Canvas
@@ -11,6 +11,7 @@ CENTRE = (0.5, 0.5)
 def sheets(palette, art_dir):
     sheet = Sheet("effects", palette)
     sheet.clip("dust", [dust(i) for i in range(4)], 14, False, (0.5, 0.0))
+    sheet.clip("jump_dust", [jump_dust(i) for i in range(4)], 14, False, (0.5, 0.0))
     sheet.clip("muzzle", [muzzle(i) for i in range(3)], 24, False, (0.0, 0.5))
     sheet.clip("hit", [hit_spark(i) for i in range(3)], 20, False, CENTRE)
     sheet.clip("explosion", [explosion(i) for i in range(7)], 14, False, CENTRE)
@@ -28,6 +29,21 @@ def dust(step):
         c.ellipse(12 + side * spread, 11 - r, r, r, tone)
     if step < 2:
         c.ellipse(12, 11 - r * 0.8, r * 0.8, r * 0.8, tone)
+    return c
+
+
+def jump_dust(step):
+    """A take-off puff: a burst under the feet blown out to both sides and up, thinning out."""
+    c = Canvas(24, 16)
+    tone = "z" if step < 2 else "Z"
+    for side in (-1, 1):
+        for k, (dx, dy, r) in enumerate(((2, 1, 2.5), (4.5, 3, 2), (6.5, 5.5, 1.5))):
+            grow = 1 + 0.45 * step
+            radius = r * (1.15 - 0.22 * step)
+            if k < 3 - step // 2:
+                c.ellipse(12 + side * dx * grow, 15 - radius - dy * grow * 0.6, radius, radius, tone)
+    if step == 0:
+        c.ellipse(12, 13.5, 3, 2, tone)
     return c
 
 

@@ -1,10 +1,13 @@
 """Enemies, facing right: a walker (a horned purple blob on stubby feet) and a flyer (a bee).
-Each has a moving clip, a hurt flash and a dead frame."""
+Each has a moving clip, a hurt flash and a dead frame; the walker also idles, lunges, burrows up,
+and has frozen and burning looks. A warning mark floats over an enemy that has seen the hero."""
 from assetgen.canvas import Canvas
 from assetgen.sheet import Sheet
 
 CENTRE = (0.5, 0.5)
 HURT = {"p": "w", "P": "G", "m": "w", "y": "w", "Y": "G", "K": "g", "o": "w"}  # hit flash
+FROZEN = {"p": "c", "P": "b", "m": "w", "y": "w", "K": "B"}  # iced over
+SCORCHED = {"p": "R", "m": "o", "y": "o", "w": "e"}  # glowing with heat
 
 
 def sheets(palette, art_dir):
@@ -12,6 +15,12 @@ def sheets(palette, art_dir):
     sheet.clip("walker_walk", [walker(step) for step in range(4)], 8, True)
     sheet.clip("walker_hurt", [walker(0).recoloured(HURT)], 1, False)
     sheet.clip("walker_dead", [walker_flat()], 1, False)
+    sheet.clip("walker_idle", [walker(0), walker(0, breath=1)], 3, True)
+    sheet.clip("walker_attack", [walker(0, lean=lean) for lean in (-2, 3, 5, 2)], 12, False)
+    sheet.clip("walker_spawn", [walker_rising(depth) for depth in (24, 18, 12, 6, 0)], 10, False)
+    sheet.clip("walker_frozen", [walker_frozen()], 1, False)
+    sheet.clip("walker_burning", [walker_burning(flick) for flick in range(3)], 12, True)
+    sheet.clip("warning", [warning(bob) for bob in (0, 1)], 4, True, (0.5, 0))
     sheet.clip("flyer_fly", [flyer(step) for step in range(4)], 16, True, CENTRE)
     sheet.clip("flyer_hurt", [flyer(0).recoloured(HURT)], 1, False, CENTRE)
     sheet.clip("flyer_dead", [flyer(1, dead=True)], 1, False, CENTRE)
@@ -25,11 +34,12 @@ def _eye(c, x, y, angry=True):
         c.capsule(x - 3, y - 4.5, x + 2.5, y - 2.5, 0.8, "k")
 
 
-def walker(step):
-    """32x32, feet on the bottom row; its body squashes a little as the feet alternate."""
+def walker(step, breath=0, lean=0):
+    """32x32, feet on the bottom row; its body squashes a little as the feet alternate, swells as
+    it breathes and leans forward (lean > 0) to butt with its horns."""
     c = Canvas(32, 32)
     lift = (0, 1, 0, -1)[step]
-    squash = (0, 1, 0, 1)[step]
+    squash = (0, 1, 0, 1)[step] + breath
     feet = Canvas(32, 32)
     for side, dy in ((-1, -max(0, lift) * 2), (1, min(0, lift) * 2)):
         feet.ellipse(16 + side * 6, 28 + dy, 3.5, 2.5, "K")
@@ -43,8 +53,55 @@ def walker(step):
     _eye(body, 22, top + 8)
     body.rect(23, top + 14, 4, 1, "k")
     c.paste(feet.outlined())
-    c.paste(body.outlined())
+    c.paste(body.outlined().shifted(lean, 0))
     return c
+
+
+def walker_rising(depth):
+    """Climbing out of the ground: the walker `depth` pixels down, a mound of dirt at its feet."""
+    c = Canvas(32, 32)
+    body = walker(0).shifted(0, depth)
+    for y in range(32 - 4):
+        for x in range(32):
+            c.set(x, y, body.get(x, y))
+    c.ellipse(16, 30, 14, 3, "d")
+    c.ellipse(12, 29, 4, 1.5, "D")
+    c.ellipse(22, 30, 3, 1.5, "D")
+    return c.outlined()
+
+
+def walker_frozen():
+    """Stiff in a block of ice."""
+    c = walker(0).recoloured(FROZEN)
+    ice = Canvas(32, 32)
+    for x0, y0, w, h in ((3, 5, 26, 1), (3, 30, 26, 1), (3, 5, 1, 26), (28, 5, 1, 26)):
+        ice.rect(x0, y0, w, h, "c")
+    for x, y in ((5, 7), (6, 8), (7, 9), (25, 7), (24, 26)):
+        ice.rect(x, y, 1, 1, "w")
+    c.paste(ice)
+    return c
+
+
+def walker_burning(flick):
+    """Scorched, with flames licking up its back; three flickers."""
+    c = walker(0).recoloured(SCORCHED)
+    flames = Canvas(32, 32)
+    for i, x in enumerate((9, 15, 21)):
+        h = 5 + (i + flick) % 3 * 2
+        flames.polygon([(x - 3, 12), (x + 3, 12), (x, 12 - h)], "o")
+        flames.polygon([(x - 1.5, 12), (x + 1.5, 12), (x, 12 - h / 2)], "y")
+    c.paste(flames.outlined())
+    return c
+
+
+def warning(bob):
+    """A red exclamation mark in a white bubble, 16x20, bobbing by a pixel."""
+    c = Canvas(16, 20)
+    c.ellipse(8, 8 + bob, 7, 7.5, "w")
+    c.polygon([(5, 14 + bob), (10, 14 + bob), (7, 19)], "w")
+    c.rect(7, 3 + bob, 3, 7, "r")
+    c.rect(7, 11 + bob, 3, 2, "r")
+    return c.outlined()
 
 
 def walker_flat():

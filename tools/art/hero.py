@@ -17,15 +17,23 @@ UPPER_ARM = FOREARM = 5
 
 
 def pose(front_leg=(8, 0), back_leg=(-8, 0), front_arm=(30, 90), back_arm=(-10, 20),
-         bob=0, lean=0, head="head", gun_dx=0, gun=True, grounded=True, arm_over=False):
-    """arm_over draws the back arm over the body, for the throw."""
+         bob=0, lean=0, head="head", gun_dx=0, gun=True, grounded=True, arm_over=False,
+         gun_up=False, blade=False):
+    """arm_over draws the back arm over the body, for the throw; gun_up points the gun straight
+    up (gun_dx then moves it along its barrel, upwards); blade puts a sword in the front hand
+    instead of the gun."""
     return dict(front_leg=front_leg, back_leg=back_leg, front_arm=front_arm, back_arm=back_arm,
-                bob=bob, lean=lean, head=head, gun_dx=gun_dx, gun=gun, grounded=grounded,
-                arm_over=arm_over)
+                bob=bob, lean=lean, head=head, gun_dx=gun_dx, gun=gun and not blade,
+                grounded=grounded, arm_over=arm_over, gun_up=gun_up, blade=blade)
 
 
 # Per gun: clip-name suffix, its grid in hero.txt and the grid pixel that sits in the hand.
 GUNS = [("", "gun", (3, 3)), ("_rifle", "gun_rifle", (7, 3)), ("_spread", "gun_spread", (3, 3))]
+
+# Pixels a gun pointing up may reach above the hand: a longer one slides down in the hand, so its
+# muzzle stays inside the frame where the pistol's is (the aim-up fire point).
+UP_REACH = 8
+AIM_UP_ARM = (90, 125)
 
 RUN_LEGS = [(35, 10), (15, -20), (-10, -35), (-30, -75), (5, -65), (40, -15)]
 RUN_BOB = [1, 0, -1, 1, 0, -1]
@@ -49,12 +57,29 @@ CLIPS = {
                                arm_over=True)
                           for arm, leg in (((-100, -135), (5, 0)), ((-165, 165), (15, 0)),
                                            ((115, 95), (25, 5)), ((65, 45), (25, 5)))]),
+    "aim_up": (6, True, [pose(front_arm=AIM_UP_ARM, back_arm=(60, 150), bob=b, gun_up=True)
+                         for b in (0, 0, 1, 1)]),
+    "shoot_up": (15, False, [pose(front_arm=AIM_UP_ARM, back_arm=(60, 150), gun_dx=dx, gun_up=True)
+                             for dx in (-2, -1, 0)]),
     "crouch": (1, True, [pose(front_leg=(80, -5), back_leg=(40, -75), front_arm=(75, 90),
                               back_arm=(50, 90))]),
     "win": (6, True, [pose(head="head_happy"),
                       pose(front_leg=(30, -20), back_leg=(-10, -40), front_arm=(50, 110),
                            head="head_happy", grounded=False)]),
 }
+# The sword swings of a combo, the same with every gun (it is put away meanwhile): a chop from over
+# the head down to the front, then a rising cut back up.
+SLASH_LEGS = dict(front_leg=(25, 5), back_leg=(-20, 0), back_arm=(-30, 10))
+SLASHES = {
+    "slash": (16, [pose(front_arm=arm, blade=True, lean=lean, **SLASH_LEGS)
+                   for arm, lean in (((160, 175), -1), ((130, 120), 0), ((95, 80), 1),
+                                     ((60, 40), 1))]),
+    "slash_back": (16, [pose(front_arm=arm, blade=True, lean=lean, **SLASH_LEGS)
+                        for arm, lean in (((45, 30), 1), ((80, 95), 1), ((120, 140), 0),
+                                          ((155, 175), -1))]),
+}
+BLADE = 11  # pixels from the hand to the tip
+
 TUCK = pose(front_leg=(110, -20), back_leg=(95, -30), front_arm=(60, 90), back_arm=(40, 80),
             grounded=False)
 
@@ -67,6 +92,8 @@ def sheets(palette, art_dir):
     sheet.frame("dead_1", to_floor(lying.rotated_ccw()))
     for suffix, grid, grip in GUNS:
         add_clips(sheet, parts, (parts[grid], grip), suffix)
+    for name, (fps, poses) in SLASHES.items():
+        sheet.clip(name, [draw(parts, p) for p in poses], fps, False)
     return [sheet]
 
 
@@ -176,12 +203,38 @@ def _reach(grid, grip):
 
 def _gun_arm(p, shoulder, gun):
     arm = _arm(p["front_arm"], shoulder, "r", "s")
+    if p["blade"]:
+        return _sword_arm(p, shoulder, arm)
     if gun is None:
         return arm
     grid, (grip_x, grip_y) = gun
     elbow = _joint(shoulder, p["front_arm"][0], UPPER_ARM)
     hand = _joint(elbow, p["front_arm"][1], FOREARM)
     c = Canvas(SIZE, SIZE)
-    c.blit(grid, round(hand[0]) - grip_x + p["gun_dx"], round(hand[1]) - grip_y)
+    if p["gun_up"]:
+        turned = Canvas(len(grid[0]), len(grid))
+        turned.blit(grid, 0, 0)
+        # Turned a quarter to the left: the grid pixel (x, y) lands on (y, width - 1 - x).
+        slide = min(0, UP_REACH - _reach(grid, (grip_x, grip_y)))
+        up = round(hand[1]) - (len(grid[0]) - 1 - grip_x) - slide - p["gun_dx"]
+        c.paste(turned.rotated_ccw(), round(hand[0]) - grip_y, up)
+    else:
+        c.blit(grid, round(hand[0]) - grip_x + p["gun_dx"], round(hand[1]) - grip_y)
     c.paste(arm.outlined())
     return c
+
+
+def _sword_arm(p, shoulder, arm):
+    """The front arm with a sword along the forearm: a silver blade, a gold cross guard."""
+    elbow = _joint(shoulder, p["front_arm"][0], UPPER_ARM)
+    hand = _joint(elbow, p["front_arm"][1], FOREARM)
+    tip = _joint(hand, p["front_arm"][1], BLADE)
+    guard = math.radians(p["front_arm"][1] + 90)
+    c = Canvas(SIZE, SIZE)
+    c.capsule(hand[0] + 0.5, hand[1], tip[0] + 0.5, tip[1], 1.2, "G")
+    c.capsule(hand[0] + 0.5, hand[1], tip[0] + 0.5, tip[1], 0.5, "w")
+    gx, gy = 2.5 * math.sin(guard), 2.5 * math.cos(guard)
+    c.capsule(hand[0] + 0.5 - gx, hand[1] - gy, hand[0] + 0.5 + gx, hand[1] + gy, 0.9, "Y")
+    out = c.outlined()
+    out.paste(arm.outlined())
+    return out

@@ -1,5 +1,5 @@
 """Interface art, laid out for a 1280x720 canvas: buttons (normal and pressed), a panel whose
-8 px border can be nine-sliced, heart and coin icons, the on-screen joystick and white glyphs
+8 px border can be nine-sliced, heart, coin and life (the hero's head) icons, the on-screen joystick and white glyphs
 for button faces. Pivots are centres."""
 import math
 import os
@@ -15,6 +15,7 @@ BUTTON_COLOURS = {"blue": ("c", "b", "B"), "green": ("l", "n", "N"), "red": ("m"
 
 def sheets(palette, art_dir):
     glyphs = load(os.path.join(art_dir, "ui.txt"), palette)
+    hero = load(os.path.join(art_dir, "hero.txt"), palette)
     sheet = Sheet("ui", palette)
     for colour in BUTTON_COLOURS:
         sheet.frame(f"button_{colour}", button(96, 40, colour, False), CENTRE)
@@ -27,6 +28,8 @@ def sheets(palette, art_dir):
     sheet.frame("icon_heart", icon_heart(), CENTRE)
     sheet.frame("icon_heart_empty", icon_heart(empty=True), CENTRE)
     sheet.frame("icon_coin", icon_coin(), CENTRE)
+    # Lives are the hero's head, so the heart can stand for health alone.
+    sheet.frame("icon_life", glyph(hero["head"]), CENTRE)
     for name, grid in glyphs.items():
         sheet.frame(f"icon_{name}", glyph(grid), CENTRE)
     return [sheet]

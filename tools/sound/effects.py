@@ -62,6 +62,13 @@ EFFECTS = {
                   dict(length=0.025, wave_kind="noise", freq=7000, volume=0.2, decay=3)],
     "throw": [dict(length=0.22, wave_kind="noise", freq=1200, freq_end=5000, volume=0.3, decay=0.8,
                    lowpass=0.35, attack=0.08)],
+    # The sword: a quick rising swish for the chop, a falling one for the cut back up.
+    "slash": [dict(length=0.14, wave_kind="noise", freq=2500, freq_end=9000, volume=0.35, decay=1.6,
+                   lowpass=0.5, attack=0.03)],
+    "slash_back": [dict(length=0.16, wave_kind="noise", freq=8000, freq_end=2000, volume=0.35,
+                        decay=1.4, lowpass=0.5, attack=0.03),
+                   dict(at=0.04, length=0.05, wave_kind="square", duty=0.125, freq=1800, freq_end=2400,
+                        volume=0.08, decay=3)],
     "checkpoint": arpeggio(["E5", "G5", "B5", "E6"], 0.07, 0.3, wave_kind="triangle", volume=0.4,
                            decay=1.2)
     + arpeggio(["E6", "G6", "B6", "E7"], 0.07, 0.12, wave_kind="square", duty=0.125, volume=0.08,
@@ -71,6 +78,37 @@ EFFECTS = {
     "enemy_hit": [dict(length=0.08, wave_kind="noise", freq=5000, volume=0.35, decay=2.5),
                   dict(length=0.1, wave_kind="square", duty=0.5, freq=400, freq_end=180,
                        volume=0.25, decay=2)],
+    # An enemy notices the hero: two rising blips, like a startled "huh?".
+    "enemy_alert": arpeggio(["A5", "E6"], 0.07, 0.09, wave_kind="square", duty=0.25, volume=0.25,
+                            decay=1.8),
+    # A squashy pop as a walker goes down.
+    "enemy_die": [dict(length=0.25, wave_kind="square", duty=0.5, freq=330, freq_end=60, volume=0.3,
+                       decay=1.4, vibrato=(18, 2)),
+                  dict(length=0.12, wave_kind="noise", freq=2500, freq_end=600, volume=0.3, decay=2,
+                       lowpass=0.4)],
+    # Dirt shifting as something digs its way up.
+    "enemy_dig": [dict(length=0.5, wave_kind="noise", freq=900, freq_end=1600, volume=0.35, decay=0.8,
+                       lowpass=0.2),
+                  dict(at=0.3, length=0.12, wave_kind="triangle", freq=180, freq_end=320, volume=0.3,
+                       decay=1.5)],
+    # A wet burst, for enemies blown to pieces.
+    "enemy_blow": [dict(length=0.45, wave_kind="noise", freq=3500, freq_end=400, volume=0.5, decay=1.6,
+                        lowpass=0.35),
+                   dict(length=0.2, wave_kind="square", duty=0.5, freq=200, freq_end=50, volume=0.3,
+                        decay=1.6)],
+    # An arrow biting into wood or stone.
+    "arrow_thunk": [dict(length=0.07, wave_kind="noise", freq=2500, freq_end=800, volume=0.45, decay=3,
+                         lowpass=0.4),
+                    dict(length=0.12, wave_kind="triangle", freq=220, freq_end=120, volume=0.35, decay=2)],
+    # A thrown stone cracking apart.
+    "stone_crack": [dict(length=0.15, wave_kind="noise", freq=4500, freq_end=1200, volume=0.45, decay=2.2),
+                    dict(at=0.03, length=0.08, wave_kind="noise", freq=2000, volume=0.3, decay=3)],
+    # A shot leaving a launcher: a soft pop.
+    "launch": [dict(length=0.12, wave_kind="square", duty=0.5, freq=500, freq_end=900, volume=0.22, decay=2),
+               dict(length=0.06, wave_kind="noise", freq=3000, volume=0.2, decay=3)],
+    # A rush: a rising growl.
+    "enemy_rush": [dict(length=0.35, wave_kind="square", duty=0.4, freq=120, freq_end=260, volume=0.3,
+                        decay=0.8, vibrato=(30, 4))],
 }
 
 

@@ -11,6 +11,7 @@
 #include "runtime/data/SceneManager.h"
 #include "runtime/store/PrefsStore.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/RectTransform.h"
 #include "session/GlobalValue.h"
 #include "tests/level-data/GameData.h"
 #include "tests/support/ProgramRun.h"
@@ -24,8 +25,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Where the layout puts the buttons, in 1280x720 UI units from the top-left.
 constexpr UiPoint kPlay{640, 367};
 constexpr UiPoint kOpenGrid{940, 80};  // beside the world cards on the level map
-constexpr UiPoint kGridLevel1{304, 300};
-constexpr UiPoint kGridLevel2{472, 300};
+constexpr UiPoint kGridLevel1{420, 360};
+constexpr UiPoint kGridLevel2{640, 360};
 constexpr UiPoint kGridBack{72, 68};
 
 // The shipped MainMenu scene loaded into a world of its own, on a fresh save.
@@ -99,6 +100,31 @@ TEST_F(MainMenuPagesData, AFreshSaveOpensTheFirstLevelAndLocksTheRest) {
         EXPECT_EQ(button->findChild("Open")->activeSelf(), open) << "level " << level;
         EXPECT_EQ(button->findChild("Lock")->activeSelf(), !open) << "level " << level;
         EXPECT_EQ(button->findChild("Number")->activeSelf(), open) << "level " << level;
+    }
+}
+
+// The grid shows only the slots that hold a level, and the badge over the current level stays
+// clear of the title, whichever level is current.
+TEST_F(MainMenuPagesData, TheGridShowsItsLevelsClearOfItsTitle) {
+    for (int highest = 1; highest <= 3; ++highest) {
+        SCOPED_TRACE("LevelHighest " + std::to_string(highest));
+        GlobalValue::LevelHighest(highest);
+        ASSERT_EQ(world.system<rt::SceneManager>()->loadSceneNow(world, "MainMenu"), "");
+        world.step(kFrame);
+        MainMenuHomeScene::Instance->OpenWorldChoose();
+        MainMenuHomeScene::Instance->OpenLevelPages(true);
+        world.step(kFrame);
+        const std::string page = "/MainMenu/LevelPages/Panel/Pages/Page 1";
+        const rt::Entity* slots = entity(page);
+        const rt::Entity* badge = entity(page + "/Level " + std::to_string(highest) + "/Open");
+        const rt::Entity* title = entity("/MainMenu/LevelPages/Panel/Window/Title");
+        ASSERT_TRUE(slots && badge && title);
+        for (const rt::Entity* slot : slots->children())
+            EXPECT_NE(slot->get<MainMenu_Level>(), nullptr) << slot->name() << " holds no level";
+        ASSERT_TRUE(badge->activeInHierarchy());
+        const auto *badgeRect = badge->get<rt::RectTransform>(), *titleRect = title->get<rt::RectTransform>();
+        ASSERT_TRUE(badgeRect && titleRect);
+        EXPECT_LT(badgeRect->rect().max.y, titleRect->rect().min.y) << "the badge over level " << highest << " covers the title";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/store/PrefsStore.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -78,6 +79,23 @@ TEST_F(MainMenuScenario, EnterAndBackAloneWorkTheMenuIntoTheFirstLevel) {
     const Json* level = firstRow(rows, "Level 1");
     ASSERT_NE(level, nullptr) << "the first level did not open";
     EXPECT_GT((*level)["frame"].get<int>(), 80) << "the back press did not leave the map";
+}
+
+// Keys alone: PLAY opens the map on the highest open level, in view and selected, so Return starts
+// the level the map shows (before, the selection stayed on the first level, scrolled away).
+TEST_F(MainMenuScenario, ReturnOnTheMapStartsTheLevelTheMapShows) {
+    for (const int highest : {2, 3}) {
+        SCOPED_TRACE("LevelHighest " + std::to_string(highest));
+        rt::PrefsStore::open(saves()).setInt("LevelHighest", highest);
+        rt::PrefsStore::close();
+        const std::string name = "map-level-" + std::to_string(highest);
+        const std::vector<Json> rows =
+            run("--scene MainMenu --frames 160 --screenshot 88=" + screenshot("mainmenu", name).string(), key(10, "Return") + key(90, "Return"), name);
+        const Json* level = firstRow(rows, "Level " + std::to_string(highest));
+        ASSERT_NE(level, nullptr) << "Return on the map did not start level " << highest;
+        for (const Json& r : rows) EXPECT_TRUE(r["scene"] == "MainMenu" || r["scene"] == (*level)["scene"]) << r["scene"];
+        EXPECT_GT(coloursIn(screenshot("mainmenu", name)), 8u);
+    }
 }
 
 // The level of the second world, played by its script from the start point to the flag.

@@ -9,6 +9,7 @@
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/EventSystem.h"
+#include "runtime/ui/FocusPanel.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Scrollbar.h"
 #include "tests/menus/mainmenu/MainMenuFixture.h"
@@ -170,6 +171,35 @@ TEST_F(LevelMap, OpensScrolledUntilTheHighestLevelReachesTheMiddle) {
         world.destroy(*content->children().front());
         world.step(frame);
     }
+}
+
+// Enter starts the selected level: the map selects the highest open one and shows it, also when
+// it was left scrolled past it (the second world's card) and opens again.
+TEST_F(LevelMap, OpensEveryTimeOnTheHighestOpenLevelSelectedAndScrolledIntoView) {
+    placedButton(1, 300);
+    rt::Entity& second = placedButton(2, 2000).level->entity();
+    rt::Entity& third = placedButton(3, 2400).level->entity();
+    content->parent()->setParent(worldsChoose.get());  // the map's own buttons
+    worldsChoose->add<rt::FocusPanel>().firstSelected = content->findChild("Level 1");
+    rt::EventSystem& events = *rt::EventSystem::current();
+    GlobalValue::LevelHighest(2);
+    world.step(frame);
+    home->OpenWorldChoose();
+    EXPECT_EQ(events.heldSelection(), &second);
+    seconds(2);
+    const float shown = scrollbar->value;
+    EXPECT_GT(shown, 0.7f);
+    scrollbar->SetValue(1);
+    home->OpenStartMenu();
+    home->OpenWorldChoose();
+    seconds(2);
+    EXPECT_EQ(events.selected(), &second);
+    EXPECT_NEAR(scrollbar->value, shown, 0.02f) << "the map shows the selected level again";
+
+    GlobalValue::LevelHighest(1003);  // every level open: the last button there is
+    home->OpenStartMenu();
+    home->OpenWorldChoose();
+    EXPECT_EQ(events.heldSelection(), &third);
 }
 
 TEST(WorldChooseUI, AutoScrollWithoutScrollbarOrCameraLogsWhyAndStops) {

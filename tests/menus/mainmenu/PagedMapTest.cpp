@@ -4,6 +4,8 @@
 #include "menus/mainmenu/MapControllerUI.h"
 #include "runtime/core/Log.h"
 #include "runtime/render/SpriteRenderer.h"
+#include "runtime/ui/EventSystem.h"
+#include "runtime/ui/FocusPanel.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/data/Assets.h"
@@ -78,12 +80,29 @@ TEST_F(PagedMap, OpensOnThePageOfTheHighestLevel) {
     struct Case {
         int levelHighest, page;
     };
-    for (const Case c : {Case{1, 0}, Case{5, 0}, Case{15, 1}, Case{25, 2}, Case{1025, 2}}) {
+    for (const Case c : {Case{1, 0}, Case{5, 0}, Case{10, 0}, Case{11, 1}, Case{15, 1}, Case{20, 1}, Case{25, 2}, Case{30, 2}, Case{1025, 2}}) {
         SCOPED_TRACE("LevelHighest " + std::to_string(c.levelHighest));
         rt::LogCapture log;
         open(c.levelHighest);
         expectPage(c.page);
         EXPECT_TRUE(log.contains(rt::LogLevel::Warning, "ON ENALBE"));
+        panel->setActive(false);
+    }
+}
+
+TEST_F(PagedMap, OpensWithTheHighestOpenLevelSelected) {
+    auto& events = world.create("Events").add<rt::EventSystem>();
+    panel->add<rt::FocusPanel>();
+    for (int level = 1; level <= 3; ++level) levelButton(level, pages);
+    struct Case {
+        int levelHighest;
+        const char* selected;
+    };
+    for (const Case c : {Case{2, "Level 2"}, Case{1003, "Level 3"}}) {
+        SCOPED_TRACE(c.levelHighest);
+        open(c.levelHighest);
+        ASSERT_NE(events.selected(), nullptr);
+        EXPECT_EQ(events.selected()->name(), c.selected);
         panel->setActive(false);
     }
 }

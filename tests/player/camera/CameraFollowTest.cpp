@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/core/Log.h"
 #include "session/GameManager.h"
 #include "tests/player/camera/CameraRig.h"
 
@@ -27,6 +28,19 @@ TEST(CameraFollow, StillWhileTheCharacterWalksInsideTheFocusAreaThenDraggedAtIts
     }
 }
 
+TEST(CameraFollow, AFocusAreaSmallerThanTheCharacterIsWidenedToItWithAWarning) {
+    rt::LogCapture log;
+    CameraRig rig({0, 0}, [](CameraFollow& f) {
+        wideLimits(f);
+        f.focusAreaSize = {0, 0};
+    });
+    for (int i = 0; i < 4; ++i) {
+        rig.step();
+        EXPECT_FLOAT_EQ(rig.cameraX(), 0) << "frame " << i;
+    }
+    EXPECT_TRUE(log.contains(rt::LogLevel::Warning, "focusAreaSize 0 x 0 is smaller than the character's box 0.6 x 1"));
+}
+
 TEST(CameraFollow, LookAheadLeadsTheWayOfTravelAndEasesWhenInputStops) {
     CameraRig rig({0, 0}, [](CameraFollow& f) {
         wideLimits(f);
@@ -34,13 +48,14 @@ TEST(CameraFollow, LookAheadLeadsTheWayOfTravelAndEasesWhenInputStops) {
         f.lookSmoothTimeX = 0.5f;
     });
     CameraFollow& f = *rig.follow;
+    rig.hero->moveSpeed = 0;  // steered by hand, with the stick only telling which way
     rig.step();
     rig.moveHero(kSlack);  // touching the right side: nothing moves yet
     rig.step();
     EXPECT_FLOAT_EQ(f.targetLookAheadX, 0);
 
     // Pushing right with the input agreeing: the full look-ahead is the target.
-    rig.controller->playerInput = {1, 0};
+    rig.stick(1);
     rig.moveHero(kSlack + 0.1f);
     rig.step();
     EXPECT_FLOAT_EQ(f.lookAheadDirX, 1);
@@ -49,7 +64,7 @@ TEST(CameraFollow, LookAheadLeadsTheWayOfTravelAndEasesWhenInputStops) {
     EXPECT_NEAR(rig.cameraX(), 0.1f + 0.0041220f, 1e-5f);
 
     // Input released while the focus area still moves: the target eases a quarter of the way on.
-    rig.controller->playerInput = {};
+    rig.stick(0);
     rig.moveHero(kSlack + 0.2f);
     rig.step();
     EXPECT_NEAR(f.targetLookAheadX, 0.5030915f, 1e-5f);
@@ -78,10 +93,11 @@ TEST(CameraFollow, NeverShowsBeyondItsLimits) {
         EXPECT_GE(rig.viewLeft(), rig.follow->_min.x - 1e-4f) << when << ", character at " << rig.heroX();
         EXPECT_LE(rig.viewRight(), rig.follow->_max.x + 1e-4f) << when << ", character at " << rig.heroX();
     };
+    rig.hero->moveSpeed = 0;
     rig.step();
     EXPECT_FLOAT_EQ(rig.cameraX(), -6 + CameraRig::kHalfWidth) << "held at the left limit";
 
-    rig.controller->playerInput = {1, 0};
+    rig.stick(1);
     for (float x = 0; x < 60; x += 0.25f) {  // out past the right limit
         rig.moveHero(x);
         rig.step();
@@ -89,7 +105,7 @@ TEST(CameraFollow, NeverShowsBeyondItsLimits) {
     }
     EXPECT_FLOAT_EQ(rig.cameraX(), 40 - CameraRig::kHalfWidth);
 
-    rig.controller->playerInput = {-1, 0};
+    rig.stick(-1);
     for (float x = 60; x > -20; x -= 0.25f) {
         rig.moveHero(x);
         rig.step();
@@ -201,19 +217,6 @@ TEST(CameraFollow, CountsIdleTimeOnlyInPlayAndHeedsTheSessionsPause) {
     rig.step();
     EXPECT_GT(rig.cameraX(), 0);
     EXPECT_LT(rig.cameraX(), 1) << "slides rather than jumps";
-}
-
-TEST(CameraFollow, CharacterDrivenFollowLeavesTheCameraToItsCalls) {
-    CameraRig rig({0, 0}, [](CameraFollow& f) {
-        wideLimits(f);
-        f.manualControl = true;
-    });
-    rig.step();
-    rig.moveHero(5);
-    rig.step();
-    EXPECT_FLOAT_EQ(rig.cameraX(), 0);
-    rig.follow->DoFollowPlayer();
-    EXPECT_NEAR(rig.cameraX(), 5 - kSlack, 1e-5f);
 }
 
 }  // namespace

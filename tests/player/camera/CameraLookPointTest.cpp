@@ -93,6 +93,43 @@ TEST_F(CameraLookPointTest, RunsOncePerLevel) {
     EXPECT_FLOAT_EQ(rig.follow->_min.x, -1000);
 }
 
+TEST_F(CameraLookPointTest, ACharacterEnteringInTheAirLandsBeforeItIsFrozen) {
+    rig.hero->velocity.y = 8;
+    rig.step(5);
+    ASSERT_FALSE(rig.hero->isGrounded());
+    point->onTriggerEnter(*rig.heroBox);
+    EXPECT_TRUE(point->isWorked);
+    int airborne = 0;
+    while (!rig.hero->isGrounded() && airborne < 120) {
+        EXPECT_FALSE(rig.hero->isFrozen) << "frozen in the air, " << airborne << " frames after the entry";
+        EXPECT_TRUE(rig.follow->isFollowing);
+        rig.step();
+        ++airborne;
+    }
+    EXPECT_GT(airborne, 10);
+    rig.step();
+    EXPECT_TRUE(rig.hero->isFrozen) << "the show begins on the ground";
+    EXPECT_FALSE(rig.follow->isFollowing);
+    EXPECT_FLOAT_EQ(rig.follow->_min.x, 20);
+}
+
+TEST_F(CameraLookPointTest, ACharacterLostBeforeLandingMayComeBackForTheShow) {
+    rig.hero->IPlay();
+    rig.hero->velocity.y = 8;
+    rig.step(5);
+    point->onTriggerEnter(*rig.heroBox);
+    rig.hero->Kill();
+    rig.step(60);
+    EXPECT_FALSE(point->isWorked);
+    EXPECT_FALSE(rig.hero->isFrozen);
+    EXPECT_FLOAT_EQ(rig.follow->_min.x, -1000) << "the limits wait for the show";
+
+    rig.hero->RespawnAt({0, 0});
+    rig.step();
+    point->onTriggerEnter(*rig.heroBox);
+    EXPECT_TRUE(rig.hero->isFrozen);
+}
+
 TEST_F(CameraLookPointTest, OnlyTheCharacterStartsIt) {
     rt::Entity& crate = rig.world.create("Crate");
     point->onTriggerEnter(crate.add<rt::BoxCollider2D>());

@@ -10,6 +10,7 @@
 #include "player/camera/CameraFollow.h"
 #include "player/camera/CameraRegistration.h"
 #include "runtime/core/Entity.h"
+#include "runtime/core/Layers.h"
 #include "runtime/core/World.h"
 #include "runtime/data/LayerFile.h"
 #include "runtime/input/Input.h"
@@ -18,8 +19,9 @@
 #include "runtime/physics/PhysicsRegistration.h"
 #include "runtime/render/Camera.h"
 
-/// A level camera over a 0.6 x 1 character that stays exactly where the test puts it (frozen: no
-/// gravity, no moves of its own). The screen is 1280 x 720, so a size-5 view is 160/9 units wide.
+/// A level camera over a 0.6 x 1 character standing on a long floor; without input it stays where
+/// the test puts it, and it drives the camera from its late step as in a level. The screen is
+/// 1280 x 720, so a size-5 view is 160/9 units wide.
 class CameraRig {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -41,15 +43,8 @@ public:
         world.addSystem(std::make_unique<rt::Physics>());
         input = &world.addSystem(std::make_unique<rt::Input>());
 
-        rt::Entity& h = world.create("Hero");
-        h.setPosition(heroAt);
-        heroBox = &h.add<rt::BoxCollider2D>();
-        heroBox->size = {0.6f, 1};
-        heroBox->refresh();
-        controller = &h.add<Controller2D>();
-        hero = &h.add<Player>();
-        hero->Frozen(true);
-
+        // The camera comes first, as in the level scenes: its own late step runs before the
+        // character's.
         rt::Entity& c = world.create("Camera");
         c.setTag("MainCamera");
         c.setPosition(rt::Vec3{heroAt.x, 2, -10});
@@ -57,11 +52,34 @@ public:
         follow = &c.add<CameraFollow>();
         follow->focusAreaSize = {2, 3};
         configure(*follow);
+
+        rt::Entity& floor = world.create("Floor");
+        floor.setLayer(rt::Layers::index("Ground"));
+        floor.setPosition(rt::Vec2{0, heroAt.y - 1});
+        box(floor, {4000, 1});
+
+        rt::Entity& h = world.create("Hero");
+        h.setPosition(heroAt);
+        heroBox = &box(h, {0.6f, 1});
+        controller = &h.add<Controller2D>();
+        controller->collisionMask = rt::Layers::mask({"Ground"});
+        hero = &h.add<Player>();
+        hero->maxHealth = 100;
+
+    }
+
+    static rt::BoxCollider2D& box(rt::Entity& e, rt::Vec2 size) {
+        rt::BoxCollider2D& b = e.add<rt::BoxCollider2D>();
+        b.size = size;
+        b.refresh();
+        return b;
     }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.step(kFrame);
     }
+    /// Holds the pad's stick sideways (-1 .. 1): the character's input, at once.
+    void stick(float x) { input->inject(rt::InputEvent::padAxis(SDL_CONTROLLER_AXIS_LEFTX, x)); }
     void moveHero(float x) { hero->entity().setPosition(rt::Vec2{x, hero->entity().position().y}); }
     float heroX() const { return hero->entity().position().x; }
     float cameraX() const { return camera->entity().position().x; }

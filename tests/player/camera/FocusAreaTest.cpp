@@ -16,6 +16,20 @@ TEST(FocusArea, IsCentredSidewaysAndStandsOnTheBoundsBottom) {
     EXPECT_EQ(area.velocity, rt::Vec2());
 }
 
+// Asked for less than the box, the area is the box: standing still, it stays put.
+TEST(FocusArea, IsNeverNarrowerOrLowerThanTheBounds) {
+    const rt::Bounds2D hero = box(2.65f, 5, 3.35f, 6.4f);
+    FocusArea area(hero, {0, 0});
+    EXPECT_FLOAT_EQ(area.left, 2.65f);
+    EXPECT_FLOAT_EQ(area.right, 3.35f);
+    EXPECT_FLOAT_EQ(area.bottom, 5);
+    EXPECT_FLOAT_EQ(area.top, 6.4f);
+    for (int i = 0; i < 3; ++i) {
+        area.Update(hero);
+        EXPECT_EQ(area.velocity, rt::Vec2()) << "update " << i;
+    }
+}
+
 struct PushCase {
     const char* what;
     rt::Bounds2D bounds;

@@ -165,6 +165,33 @@ TEST_F(GunTest, LevelStartRefillsCarriedGunsAndReGivesTheSpecialGun) {
     EXPECT_EQ(hand->gunTypeID, spread);
 }
 
+// The final game over resets the lives and forgets the special gun; the retry must not hold it.
+TEST_F(GunTest, FinalGameOverDropsTheHeldSpecialGunButKeepsAnotherHeldGun) {
+    struct Case {
+        const char* what;
+        bool pickedUp;  // held through a pickup, or only swapped to
+        const char* heldAfter;
+    };
+    const Case cases[] = {{"picked up", true, "pistol"}, {"swapped to", false, "rifle"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GlobalValue::currentGunTypeID = {};
+        if (c.pickedUp) manager->SetNewGunDuringGameplay(*rifle);
+        else holdGun(*rifle);
+        rifle->bullet(3);
+        session->State = GameState::Playing;
+        session->GameOver(true);
+        EXPECT_EQ(GunManager::gunOf(GlobalValue::currentGunTypeID), nullptr);
+        world.destroy(hand->entity());  // the retry reloads the level; the guns stay
+        frames(1);
+        hand = &world.create("Hero").add<PlayerGun>();
+        frames(1);
+        ASSERT_NE(hand->gunTypeID, nullptr);
+        EXPECT_EQ(hand->gunTypeID->gunID, c.heldAfter);
+        manager->BackToDefaultGun();
+    }
+}
+
 TEST_F(GunTest, ReloadsBlockFiringForTheReloadTime) {
     holdGun(*rifle);
     rifle->reloadPerShoot = true;

@@ -101,17 +101,20 @@ TEST_F(ProjectileTest, BulletsOfOneOwnerIgnoreEachOtherAndOpposingBulletsKillEac
     EXPECT_FALSE(theirs.entity().activeSelf());
 }
 
-TEST_F(ProjectileTest, HomingIgnoresPlatformsAndVanishesWithItsTarget) {
+// Ground and ledges lie in every scan: the bullet must pass them over for something it can hurt.
+TEST_F(ProjectileTest, HomingLocksOnlyOntoDamageableTargetsAndVanishesWithIt) {
     rt::TemplateRef t = bullet(R"(["Ground", "Enemies", "Platform"])");
     box("Ledge", "Platform", {2, 0}, {0.2f, 0.2f});
+    wall({3, -0.5f}, {1, 0.2f});
     SimpleProjectile& straight = fire(t, {0, 2}, 2, nullptr, {1, 0}, true);
     frames(2);
-    EXPECT_FALSE(straight.isDetect);
+    EXPECT_FALSE(straight.isDetect) << "locked onto " << (straight.target ? straight.target->name() : "");
 
-    DamageProbe& prey = enemy({3, 6}, {0.5f, 0.5f});
-    SimpleProjectile& seeker = fire(t, {0, 5}, 2, nullptr, {1, 0}, true);
+    DamageProbe& prey = enemy({4, 3}, {0.5f, 0.5f});
+    SimpleProjectile& seeker = fire(t, {0, 2}, 2, nullptr, {1, 0}, true);
     frames(2);
     ASSERT_TRUE(seeker.isDetect);
+    EXPECT_EQ(seeker.target.get(), &prey.entity());
     EXPECT_EQ(prey.hits, 0);
     world.destroy(prey.entity());
     frames(2);

@@ -97,7 +97,7 @@ struct AxisCase {
     float horizontal, vertical;
 };
 
-TEST_F(InputTest, RawAxesFromKeysPadAndStick) {
+TEST_F(InputTest, AxesFromKeysPadAndStick) {
     using E = rt::InputEvent;
     const AxisCase cases[] = {
         {"right arrow", {E::key(SDL_SCANCODE_RIGHT, true)}, 1, 0},
@@ -117,29 +117,33 @@ TEST_F(InputTest, RawAxesFromKeysPadAndStick) {
         auto& in = w.addSystem(std::make_unique<rt::Input>());
         for (const auto& e : c.events) in.inject(e);
         w.step(kFrame);
-        EXPECT_FLOAT_EQ(in.getAxisRaw("Horizontal"), c.horizontal) << c.what;
-        EXPECT_FLOAT_EQ(in.getAxisRaw("Vertical"), c.vertical) << c.what;
+        EXPECT_FLOAT_EQ(in.getAxis("Horizontal"), c.horizontal) << c.what;
+        EXPECT_FLOAT_EQ(in.getAxis("Vertical"), c.vertical) << c.what;
     }
 }
 
-TEST_F(InputTest, KeyAxisRampsAndTurnsThroughZero) {
+// Keys are digital: full value in the frame they go down, straight through zero when turning round,
+// so that "held down" is exactly -1 for the drop through a one-way platform.
+TEST_F(InputTest, KeyAxisIsFullAtOnceAndTurnsRoundAtOnce) {
+    key(SDL_SCANCODE_DOWN, true);
     key(SDL_SCANCODE_RIGHT, true);
-    step(10);
-    EXPECT_NEAR(input.getAxis("Horizontal"), 0.5f, 1e-4f);
-    step(30);
-    EXPECT_FLOAT_EQ(input.getAxis("Horizontal"), 1);
+    step();
+    EXPECT_EQ(input.getAxis("Vertical"), -1);
+    EXPECT_EQ(input.getAxis("Horizontal"), 1);
     key(SDL_SCANCODE_RIGHT, false);
     key(SDL_SCANCODE_LEFT, true);
     step();
-    EXPECT_NEAR(input.getAxis("Horizontal"), -0.05f, 1e-4f);
-    input.inject(rt::InputEvent::padAxis(SDL_CONTROLLER_AXIS_LEFTX, -1));
+    EXPECT_EQ(input.getAxis("Horizontal"), -1);
+    key(SDL_SCANCODE_LEFT, false);
     step();
-    EXPECT_FLOAT_EQ(input.getAxis("Horizontal"), -1) << "the stick is not ramped";
+    EXPECT_EQ(input.getAxis("Horizontal"), 0);
+    input.inject(rt::InputEvent::padAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.595f));
+    step();
+    EXPECT_NEAR(input.getAxis("Horizontal"), 0.5f, 1e-3f) << "the stick stays analog past its dead zone";
 }
 
 TEST_F(InputTest, UnknownAxisReadsZero) {
     EXPECT_EQ(input.getAxis("Jump"), 0);
-    EXPECT_EQ(input.getAxisRaw("Jump"), 0);
 }
 
 TEST_F(InputTest, MouseAndTouchBecomePointersInUiUnits) {

@@ -71,6 +71,46 @@ TEST_F(EventSystemTest, ArrowsMoveToTheNearestInteractableAndEnterClicks) {
     EXPECT_EQ(clicks(), 3);
 }
 
+// A round button in the top-left corner over a column of three, and one button scrolled off the
+// right edge. Straight ahead is not nearer: down from the corner is the column's top, not its
+// bottom, and nothing off the screen is reached.
+TEST_F(UiFixture, ArrowsGoToTheNearestButtonThatWayAmongThoseOnScreen) {
+    Entity& root = make(R"({"behaviours": [{"type": "Canvas"}], "children": [
+        {"name": "Events", "behaviours": [{"type": "EventSystem"}]},
+        {"name": "Corner", "behaviours": [{"type": "RectTransform", "anchoredPosition": [-568, 292], "sizeDelta": [88, 88]},
+                                          {"type": "Image"}, {"type": "Button"}]},
+        {"name": "Top", "behaviours": [{"type": "RectTransform", "anchoredPosition": [0, -7], "sizeDelta": [380, 88]},
+                                       {"type": "Image"}, {"type": "Button"}]},
+        {"name": "Middle", "behaviours": [{"type": "RectTransform", "anchoredPosition": [0, -114], "sizeDelta": [380, 88]},
+                                          {"type": "Image"}, {"type": "Button"}]},
+        {"name": "Bottom", "behaviours": [{"type": "RectTransform", "anchoredPosition": [0, -222], "sizeDelta": [380, 88]},
+                                          {"type": "Image"}, {"type": "Button"}]},
+        {"name": "Beside", "behaviours": [{"type": "RectTransform", "anchoredPosition": [300, -10], "sizeDelta": [100, 100]},
+                                          {"type": "Image"}, {"type": "Button"}]},
+        {"name": "Offscreen", "behaviours": [{"type": "RectTransform", "anchoredPosition": [760, -7], "sizeDelta": [100, 100]},
+                                             {"type": "Image"}, {"type": "Button"}]}]})");
+    input();
+    step();
+    EventSystem& events = *EventSystem::current();
+    struct Move {
+        const char* from;
+        SDL_Scancode key;
+        const char* lands;
+    };
+    const Move moves[] = {
+        {"Corner", SDL_SCANCODE_DOWN, "Top"},   {"Corner", SDL_SCANCODE_RIGHT, "Top"}, {"Corner", SDL_SCANCODE_UP, "Corner"},
+        {"Bottom", SDL_SCANCODE_UP, "Middle"},  {"Top", SDL_SCANCODE_LEFT, "Corner"},  {"Top", SDL_SCANCODE_RIGHT, "Beside"},
+        {"Beside", SDL_SCANCODE_RIGHT, "Beside"},  // the next one is scrolled off the screen
+        {"Beside", SDL_SCANCODE_LEFT, "Top"},   {"Middle", SDL_SCANCODE_RIGHT, "Beside"},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(std::string(m.from) + " " + SDL_GetScancodeName(m.key));
+        events.setSelected(root.findChild(m.from));
+        tap(m.key);
+        EXPECT_EQ(events.selected()->name(), m.lands);
+    }
+}
+
 TEST_F(EventSystemTest, PointerClicksThePressedButtonOnlyWhenReleasedOverIt) {
     // A's centre: canvas (440, 460) with y up is UI (440, 260) with y down.
     const Vec2 a{440, 260}, c{840, 260};

@@ -104,5 +104,66 @@ TEST_F(FocusPanelTest, TheUiHoldsTheKeysForTheWholeFrameOfAClickThatClosesItsPan
     EXPECT_FALSE(events.navigationInUse());
 }
 
+// Two full panels that take each other's place: "Home" with two buttons, and "Options" that its
+// second button opens; back on Options counts on "Target".
+constexpr const char* kSwap = R"({"name": "Canvas", "behaviours": [{"type": "Canvas"}, {"type": "EventSystem", "cancelKeys": ["Escape", "AC Back"]}],
+  "children": [
+    {"name": "Target", "behaviours": [{"type": "Counter"}]},
+    {"name": "Home", "behaviours": [{"type": "FocusPanel", "firstSelected": "Home/Play"}], "children": [
+        {"name": "Play", "behaviours": [{"type": "RectTransform", "anchoredPosition": [0, 100]}, {"type": "Image"}, {"type": "Button"}]},
+        {"name": "Open", "behaviours": [{"type": "RectTransform", "anchoredPosition": [0, -100]}, {"type": "Image"}, {"type": "Button"}]}]},
+    {"name": "Options", "active": false,
+     "behaviours": [{"type": "FocusPanel", "firstSelected": "Options/Close", "onCancel": [{"target": "Target", "operation": "Hit"}]}],
+     "children": [
+        {"name": "Close", "behaviours": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]}]})";
+
+class PanelSwap : public FocusPanelTest {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        canvas = &make(kSwap);
+        input();
+        step();
+    }
+    Entity& home() const { return *canvas->findChild("Home"); }
+    Entity& options() const { return *canvas->findChild("Options"); }
+};
+
+// Opened over the panel it replaces and closed before that panel comes back, a panel returns the
+// selection to the button that opened it, not to the first button of the panel below.
+TEST_F(PanelSwap, ClosingHandsTheSelectionBackToTheButtonThatOpenedIt) {
+    EventSystem::current()->setSelected(home().findChild("Open"));
+    options().setActive(true);
+    home().setActive(false);
+    EXPECT_EQ(selected(), "Close");
+    options().setActive(false);
+    home().setActive(true);
+    EXPECT_EQ(selected(), "Open");
+}
+
+// The back keys are the scene's choice: a level keeps Escape for its pause. With nothing selected
+// (a click on empty space) the open panel still goes back.
+TEST_F(PanelSwap, BackKeysGoBackFromTheOpenPanelEvenWithNothingSelected) {
+    struct Case {
+        SDL_Scancode key;
+        bool cancelKey, clearSelection;
+        int backs;
+    };
+    for (const Case c : {Case{SDL_SCANCODE_ESCAPE, true, false, 1}, Case{SDL_SCANCODE_AC_BACK, true, false, 1},
+                         Case{SDL_SCANCODE_ESCAPE, true, true, 1}, Case{SDL_SCANCODE_ESCAPE, false, false, 0}}) {
+        SCOPED_TRACE(std::string(SDL_GetScancodeName(c.key)) + (c.clearSelection ? ", nothing selected" : "") +
+                     (c.cancelKey ? "" : ", not a back key here"));
+        EventSystem& events = *EventSystem::current();
+        events.cancelKeys = c.cancelKey ? std::vector<SDL_Scancode>{SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK} : std::vector<SDL_Scancode>{};
+        options().setActive(true);
+        if (c.clearSelection) events.setSelected(nullptr);
+        target().clicks = 0;
+        tap(c.key);
+        EXPECT_EQ(target().clicks, c.backs);
+        options().setActive(false);
+        step();
+    }
+}
+
 }  // namespace
 }  // namespace rt::test

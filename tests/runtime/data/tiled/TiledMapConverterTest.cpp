@@ -301,7 +301,7 @@ TEST_F(TiledMapConverterTest, BrokenFilesAreErrorsWithTheByteOffset) {
 
 // Every value of a real map replaced by one of another JSON type: a load error or a map, never a crash.
 TEST_F(TiledMapConverterTest, AnyValueOfTheWrongTypeIsALoadError) {
-    const fs::path fixture = fs::path(__FILE__).parent_path() / "assets/levels";
+    const fs::path fixture = fs::path(PLATFORMER_SOURCE_DIR) / "tests/runtime/data/tiled/assets/levels";
     fs::create_directories(root_ / "levels");
     for (const char* name : {"ground.tsj", "coin.tj"}) fs::copy_file(fixture / name, root_ / "levels" / name);
     std::ifstream in(fixture / "level.tmj");
@@ -324,7 +324,7 @@ TEST_F(TiledMapConverterTest, AnyValueOfTheWrongTypeIsALoadError) {
 // assets/levels/level.tmj is as Tiled 1.8.2 saved it (external tileset, an object template).
 TEST(TiledMapConverter, ConvertsAMapAsTiledSavesIt) {
     const std::string previousRoot = rt::Assets::root();
-    const fs::path assets = fs::path(__FILE__).parent_path() / "assets";
+    const fs::path assets = fs::path(PLATFORMER_SOURCE_DIR) / "tests/runtime/data/tiled/assets";
     rt::Assets::setRoot(assets.string());
     const Json out = rt::TiledMapConverter::convert((assets / "levels/level.tmj").string());
     rt::Assets::setRoot(previousRoot);

@@ -1,0 +1,204 @@
+#include "enemies/EnemyRegistration.h"
+
+#include "enemies/ArrowProjectile.h"
+#include "enemies/ChasingStone.h"
+#include "enemies/CheckTargetHelper.h"
+#include "enemies/Enemy.h"
+#include "enemies/FallingProjectileBullet.h"
+#include "enemies/FallingProjectileBulletBullet.h"
+#include "enemies/HealthBarEnemyNew.h"
+#include "enemies/PathedProjectile.h"
+#include "enemies/PathedProjectileSpawner.h"
+#include "enemies/ShakingHelper.h"
+#include "runtime/core/TypeRegistry.h"
+
+namespace {
+
+void registerEnemySetUp(rt::TypeBuilder<Enemy>& e) {
+    e.field("startAction", &Enemy::startAction)
+        .field("startBehavior", &Enemy::startBehavior)
+        .field("attackType", &Enemy::attackType)
+        .field("detectPlayerAct", &Enemy::detectPlayerAct)
+        .field("dismissDetectPlayerAct", &Enemy::dismissDetectPlayerAct)
+        .field("hitBehavior", &Enemy::hitBehavior)
+        .field("dieBehavior", &Enemy::dieBehavior)
+        .field("playerDieBehavior", &Enemy::playerDieBehavior)
+        .field("spawnDelay", &Enemy::spawnDelay)
+        .field("enemyType", &Enemy::enemyType)
+        .field("anim", &Enemy::anim)
+        .field("health", &Enemy::health)
+        .field("gravity", &Enemy::gravity)
+        .field("walkSpeed", &Enemy::walkSpeed)
+        .field("runSpeed", &Enemy::runSpeed)
+        .field("jumpShowUpForce", &Enemy::jumpShowUpForce)
+        .field("onlyMoveWhenGrounded", &Enemy::onlyMoveWhenGrounded)
+        .field("delayAttackWhenDetectPlayer", &Enemy::delayAttackWhenDetectPlayer)
+        .field("dismissPlayerWhenStandSecond", &Enemy::dismissPlayerWhenStandSecond)
+        .field("warningIconDetectPlayer", &Enemy::warningIconDetectPlayer)
+        .field("chasingOffset", &Enemy::chasingOffset)
+        .field("rushIntoPlayerSpeed", &Enemy::rushIntoPlayerSpeed)
+        .field("waterLayer", &Enemy::waterLayer)
+        .field("sockingTime", &Enemy::sockingTime)
+        .field("playerLayer", &Enemy::playerLayer)
+        .field("canBeFallDown", &Enemy::canBeFallDown)
+        .field("waitingTurn", &Enemy::waitingTurn)
+        .field("patrolLimitLeft", &Enemy::patrolLimitLeft)
+        .field("patrolLimitRight", &Enemy::patrolLimitRight)
+        .field("parachuteSpeedPercent", &Enemy::parachuteSpeedPercent)
+        .field("parachuteObj", &Enemy::parachuteObj)
+        .field("healthBarOffset", &Enemy::healthBarOffset);
+}
+
+void registerEnemyLooks(rt::TypeBuilder<Enemy>& e) {
+    e.field("dieFX", &Enemy::dieFX)
+        .field("hitFX", &Enemy::hitFX)
+        .field("bloodPuddleFX", &Enemy::bloodPuddleFX)
+        .field("explosionFX", &Enemy::explosionFX)
+        .field("randomHitPoint", &Enemy::randomHitPoint)
+        .field("randomBloodPuddlePoint", &Enemy::randomBloodPuddlePoint)
+        .field("canBeFreeze", &Enemy::canBeFreeze)
+        .field("timeFreeze", &Enemy::timeFreeze)
+        .field("dieFrozenFX", &Enemy::dieFrozenFX)
+        .field("canBeBurn", &Enemy::canBeBurn)
+        .field("timeBurn", &Enemy::timeBurn)
+        .field("canBeShock", &Enemy::canBeShock)
+        .field("timeShocking", &Enemy::timeShocking)
+        .field("soundDetectPlayer", &Enemy::soundDetectPlayer)
+        .field("soundHit", &Enemy::soundHit)
+        .field("soundDie", &Enemy::soundDie)
+        .field("soundDieBlow", &Enemy::soundDieBlow)
+        .field("soundSpawn", &Enemy::soundSpawn)
+        .field("soundRushToPlayerAttack", &Enemy::soundRushToPlayerAttack);
+}
+
+// What a level designer watches while tuning an enemy.
+void registerEnemyState(rt::TypeBuilder<Enemy>& e) {
+    e.field("currentHealth", &Enemy::currentHealth)
+        .field("enemyState", &Enemy::enemyState)
+        .field("enemyEffect", &Enemy::enemyEffect)
+        .field("isPlayerDetected", &Enemy::isPlayerDetected)
+        .field("isPlaying", &Enemy::isPlaying)
+        .field("isDead", &Enemy::isDead)
+        .field("isStopping", &Enemy::isStopping)
+        .field("moveSpeed", &Enemy::moveSpeed)
+        .field("velocity", &Enemy::velocity);
+}
+
+void registerEnemyOperations(rt::TypeBuilder<Enemy>& e) {
+    e.operation("DetectPlayer", &Enemy::DetectPlayer)
+        .operation("DismissDetectPlayer", &Enemy::DismissDetectPlayer)
+        .operation("Parachute", &Enemy::Parachute)
+        .operation("Hit", &Enemy::Hit)
+        .operation("Die", &Enemy::Die)
+        .operation("EatingPlayer", &Enemy::EatingPlayer)
+        .operation("SetEnemyState", &Enemy::SetEnemyState)
+        .operation("SetEnemyEffect", &Enemy::SetEnemyEffect)
+        .operation("AnimSetTrigger", &Enemy::AnimSetTrigger)
+        .operation("LookAtPlayer", &Enemy::LookAtPlayer)
+        .operation("FinishSpawning", &Enemy::FinishSpawning)
+        .operation("UnFreeze", &Enemy::UnFreeze)
+        .operation("BurnOut", &Enemy::BurnOut)
+        .operation("UnShock", &Enemy::UnShock);
+}
+
+void registerEnemy(rt::TypeRegistry& r) {
+    auto e = r.add<Enemy>("Enemy");
+    registerEnemySetUp(e);
+    registerEnemyLooks(e);
+    registerEnemyState(e);
+    registerEnemyOperations(e);
+}
+
+void registerHelpers(rt::TypeRegistry& r) {
+    r.add<HealthBarEnemyNew>("HealthBarEnemyNew")
+        .field("healthBar", &HealthBarEnemyNew::healthBar)
+        .field("showTime", &HealthBarEnemyNew::showTime)
+        .field("hideSpeed", &HealthBarEnemyNew::hideSpeed)
+        .field("backgroundImage", &HealthBarEnemyNew::backgroundImage)
+        .field("barImage", &HealthBarEnemyNew::barImage)
+        .field("offset", &HealthBarEnemyNew::offset)
+        .operation("HideBar", &HealthBarEnemyNew::HideBar);
+    r.add<CheckTargetHelper>("CheckTargetHelper")
+        .field("checkTargetType", &CheckTargetHelper::checkTargetType)
+        .field("targetLayer", &CheckTargetHelper::targetLayer)
+        .field("checkPoint", &CheckTargetHelper::checkPoint)
+        .field("detectDistance", &CheckTargetHelper::detectDistance)
+        .field("width", &CheckTargetHelper::width)
+        .field("numberLineCheck", &CheckTargetHelper::numberLineCheck)
+        .field("radius", &CheckTargetHelper::radius)
+        .field("circleOffset", &CheckTargetHelper::circleOffset)
+        .field("size", &CheckTargetHelper::size)
+        .field("boxOffset", &CheckTargetHelper::boxOffset)
+        .field("dir", &CheckTargetHelper::dir);
+    r.add<ShakingHelper>("ShakingHelper")
+        .field("playOnStart", &ShakingHelper::playOnStart)
+        .field("sound", &ShakingHelper::sound)
+        .field("shakeDecay", &ShakingHelper::shakeDecay)
+        .field("shakeIntensity", &ShakingHelper::shakeIntensity)
+        .field("wide", &ShakingHelper::wide)
+        .field("Target", &ShakingHelper::Target)
+        .field("Shaking", &ShakingHelper::Shaking)
+        .operation("DoShake", &ShakingHelper::DoShake)
+        .operation("StopShake", &ShakingHelper::StopShake);
+}
+
+void registerProjectiles(rt::TypeRegistry& r) {
+    r.add<ArrowProjectile>("ArrowProjectile")
+        .inherits<Projectile>()
+        .field("parentToHitObject", &ArrowProjectile::parentToHitObject)
+        .field("destroyWhenContact", &ArrowProjectile::destroyWhenContact)
+        .field("DestroyEffect", &ArrowProjectile::DestroyEffect)
+        .field("_grenade", &ArrowProjectile::_grenade)
+        .field("explosionDamage", &ArrowProjectile::explosionDamage)
+        .field("explosionRadius", &ArrowProjectile::explosionRadius)
+        .field("soundHitEnemy", &ArrowProjectile::soundHitEnemy)
+        .field("soundHitEnemyVolume", &ArrowProjectile::soundHitEnemyVolume)
+        .field("soundHitNothing", &ArrowProjectile::soundHitNothing)
+        .field("soundHitNothingVolume", &ArrowProjectile::soundHitNothingVolume);
+    r.add<FallingProjectileBullet>("FallingProjectileBullet")
+        .field("bullet", &FallingProjectileBullet::bullet)
+        .field("speed", &FallingProjectileBullet::speed)
+        .field("delay", &FallingProjectileBullet::delay)
+        .field("space", &FallingProjectileBullet::space)
+        .field("numberBullet", &FallingProjectileBullet::numberBullet)
+        .operation("Action", &FallingProjectileBullet::Action);
+    r.add<FallingProjectileBulletBullet>("FallingProjectileBulletBullet")
+        .field("targetLayer", &FallingProjectileBulletBullet::targetLayer)
+        .field("speed", &FallingProjectileBulletBullet::speed)
+        .field("ExplosionFX", &FallingProjectileBulletBullet::ExplosionFX)
+        .field("soundExplosion", &FallingProjectileBulletBullet::soundExplosion)
+        .field("damageToGive", &FallingProjectileBulletBullet::damageToGive)
+        .field("allowMoving", &FallingProjectileBulletBullet::allowMoving);
+    r.add<PathedProjectile>("PathedProjectile")
+        .field("_destination", &PathedProjectile::_destination)
+        .field("_speed", &PathedProjectile::_speed)
+        .field("canBeKill", &PathedProjectile::canBeKill)
+        .field("DestroyEffect", &PathedProjectile::DestroyEffect)
+        .field("pointToGivePlayer", &PathedProjectile::pointToGivePlayer)
+        .field("soundDestroy", &PathedProjectile::soundDestroy)
+        .field("soundDestroyVolume", &PathedProjectile::soundDestroyVolume);
+    r.add<PathedProjectileSpawner>("PathedProjectileSpawner")
+        .field("Destination", &PathedProjectileSpawner::Destination)
+        .field("Projectile", &PathedProjectileSpawner::Projectile)
+        .field("SpawnEffect", &PathedProjectileSpawner::SpawnEffect)
+        .field("spawnSound", &PathedProjectileSpawner::spawnSound)
+        .field("spawnSoundVolume", &PathedProjectileSpawner::spawnSoundVolume)
+        .field("speed", &PathedProjectileSpawner::speed)
+        .field("fireRate", &PathedProjectileSpawner::fireRate);
+    r.add<ChasingStone>("ChasingStone")
+        .field("speedMin", &ChasingStone::speedMin)
+        .field("speedMax", &ChasingStone::speedMax)
+        .field("ExplosionFx", &ChasingStone::ExplosionFx)
+        .field("destroySound", &ChasingStone::destroySound)
+        .field("isUseRadar", &ChasingStone::isUseRadar)
+        .field("isChasingPlayer", &ChasingStone::isChasingPlayer);
+}
+
+}  // namespace
+
+void registerEnemyBehaviours() {
+    rt::TypeRegistry& r = rt::TypeRegistry::global();
+    registerEnemy(r);
+    registerHelpers(r);
+    registerProjectiles(r);
+}
