@@ -1,6 +1,6 @@
 #pragma once
-// Enemies as the shipped templates make them, in a small level: ground, the session playing, the
-// effect pool and a sound manager on the null device, stepped at 1/60 s.
+// Enemies as the shipped templates make them, in a small level scene: ground, the session playing,
+// the effect pool and a sound manager on the null device, stepped at 1/60 s.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,12 +16,8 @@
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/Template.h"
 #include "runtime/physics/BoxCollider2D.h"
-#include "runtime/physics/Physics.h"
-#include "runtime/store/PrefsStore.h"
-#include "session/GameManager.h"
 #include "session/SoundManager.h"
-#include "tests/level-data/GameData.h"
-#include "tests/player/InputBridge.h"
+#include "tests/level-data/LevelScene.h"
 #include "world/SpawnSystemHelper.h"
 
 /// The behaviour T of `entity`, or of the child at `path`; throws (failing the test) when missing.
@@ -38,25 +34,18 @@ inline rt::Entity& there(rt::Entity* e) {
     return *e;
 }
 
-class EnemyFixture : public ::testing::Test {
+class EnemyFixture : public LevelScene {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    static void SetUpTestSuite() { loadGameData(); }
-
     void SetUp() override {
-        rt::PrefsStore::close();
-        world.addSystem(std::make_unique<rt::Physics>());
+        LevelScene::SetUp();
         auto audio = std::make_unique<rt::Audio>(std::make_unique<rt::NullAudioDevice>());
         device = static_cast<rt::NullAudioDevice*>(&audio->device());
         world.addSystem(std::move(audio));
         world.create("Sound").add<SoundManager>();
-        session = &world.create("GameManager").add<GameManager>();
         session->State = GameState::Playing;
         pool = &world.create("Pool").add<SpawnSystemHelper>();
         ground({0, -0.5f}, {40, 1});
     }
-    void TearDown() override { rt::PrefsStore::close(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step(kFrame);
@@ -79,7 +68,6 @@ protected:
     }
     /// The real character, playing, with its feet at `feet`.
     Player& character(rt::Vec2 feet) {
-        addInputBridge(world);
         Player& p = component<Player>(&place("Player/Player", feet));
         session->StartGame();
         frames(1);
@@ -102,9 +90,7 @@ protected:
         return n;
     }
 
-    rt::World world;
     rt::NullAudioDevice* device = nullptr;
-    GameManager* session = nullptr;
     SpawnSystemHelper* pool = nullptr;
 
 private:
