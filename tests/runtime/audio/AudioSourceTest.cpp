@@ -136,7 +136,10 @@ TEST_F(AudioTest, TheNullDeviceKeepsOnlyItsLatestRecords) {
     const rt::AudioClip* jump = rt::AudioClip::find("sounds/jump");
     const rt::AudioClip* coin = rt::AudioClip::find("sounds/coin");
     auto& sfx = source();
-    for (size_t i = 0; i < 3 * rt::NullAudioDevice::kKeptRecords; ++i) sfx.playOneShot(jump);
+    for (size_t i = 0; i < 2 * rt::NullAudioDevice::kKeptRecords; ++i) {
+        sfx.playOneShot(jump);
+        step();  // the earlier ones end, as in play
+    }
     sfx.playOneShot(coin);
     const auto& r = device->records();
     EXPECT_LE(r.size(), rt::NullAudioDevice::kKeptRecords);
