@@ -15,6 +15,7 @@ constexpr float kRadToDeg = 57.29578f;
 constexpr float kIdleProbeSkins = 5;        // a standing box still feels a wall this close
 constexpr float kDownhillProbeLength = 1e4f; // "unlimited": longer than any level
 constexpr const char* kOneWayTag = "Through";
+constexpr size_t kReservedHits = 32;        // room for a cast's hits, so a move never allocates
 
 /// Unsigned angle between a surface normal and world up, degrees.
 float slopeAngleOf(rt::Vec2 normal) {
@@ -41,6 +42,7 @@ void Controller2D::CollisionInfo::Reset() {
 void Controller2D::start() {
     RaycastController::start();
     collisions.faceDir = 1;
+    hits_.reserve(kReservedHits);
 }
 
 void Controller2D::Move(rt::Vec3 velocity, bool standingOnPlatform) { Move(velocity, {}, standingOnPlatform); }

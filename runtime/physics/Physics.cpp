@@ -159,6 +159,16 @@ Physics::Physics(Vec2 gravity) : world_(toB2(gravity)) {
     slots_.emplace_back();  // slot 0 stays empty, so a zeroed handle is never valid
     slots_[0].generation = 0;
     watches_.emplace_back();  // watch 0 means none
+    // Room made up front, so contacts, pickups and pooled colliders coming and going in a frame do
+    // not reach the heap.
+    constexpr size_t kReserved = 256;
+    for (auto* list : {&freeProxies_, &freeSlots_, &freeWatches_}) list->reserve(kReserved);
+    for (auto* pairs : {&pairs_, &previousPairs_}) pairs->reserve(kReserved);
+    events_.reserve(kReserved);
+    scratchHits_.reserve(kReserved);
+    scratchSlots_.reserve(kReserved);
+    scratchColliders_.reserve(kReserved);
+    watchOf_.reserve(kReserved, [](uint32_t&) {});
 }
 
 Physics::~Physics() {
