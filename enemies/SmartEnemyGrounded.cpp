@@ -207,9 +207,8 @@ void SmartEnemyGrounded::Die() {
     if (isDead) return;
     Enemy::Die();
     cancelInvoke();
-    std::vector<rt::BoxCollider2D*> boxes;
-    entity().getAll(boxes);
-    for (rt::BoxCollider2D* box : boxes) box->setEnabled(false);
+    for (const auto& b : entity().behaviours())
+        if (auto* box = dynamic_cast<rt::BoxCollider2D*>(b.get())) box->setEnabled(false);
     if (enemyEffect == ENEMYEFFECT::FREEZE) {
         entity().setActive(false);
         return;
