@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "enemies/AnimEventHelper.h"
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/SmartEnemyGrounded.h"
 #include "player/weapons/SimpleProjectile.h"
@@ -109,6 +110,38 @@ TEST_F(SmartEnemyGroundedTest, SeeingTheCharacterItWarnsThenWalksUpAndItsButtHur
     EXPECT_EQ(p.Health, full - component<EnemyMeleeAttack>(&e.entity()).meleeDamage);
     EXPECT_GT(e.entity().position().x, 2.0f) << "it walked up to the character";
     EXPECT_EQ(played("sounds/enemy_butt"), 1);
+}
+
+// An animator on a child (a body drawn in parts) passes the strike on to the walker it belongs to.
+TEST_F(SmartEnemyGroundedTest, AChildsStrikeEventLandsTheWalkersBlow) {
+    Player& p = character({1, 0});
+    SmartEnemyGrounded& e = walker({0, 0});
+    rt::Entity& body = world.create("Body", &e.entity());
+    auto& helper = body.add<AnimEventHelper>();
+    const int full = p.Health;
+    frames(1);
+    helper.AnimMeleeAttackStart();
+    EXPECT_EQ(p.Health, full) << "no strike under way, no blow";
+    component<EnemyMeleeAttack>(&e.entity()).Action();
+    helper.AnimMeleeAttackStart();
+    EXPECT_EQ(p.Health, full - 20);
+}
+
+// It stands in the warning pose while the character slips away: after dismissPlayerWhenStandSecond
+// it gives up, as dismissDetectPlayerAct says.
+TEST_F(SmartEnemyGroundedTest, StandingTooLongItGivesTheCharacterUp) {
+    Player& p = character({3, 0});
+    SmartEnemyGrounded& e = walker({0, 0}, {{"SmartEnemyGrounded.delayAttackWhenDetectPlayer", 5},
+                                            {"SmartEnemyGrounded.dismissPlayerWhenStandSecond", 1},
+                                            {"SmartEnemyGrounded.dismissDetectPlayerAct", "Stand"}});
+    frames(2);
+    ASSERT_TRUE(e.isPlayerDetected);
+    p.entity().setPosition(rt::Vec2{-15, 0});
+    seconds(0.9f);
+    EXPECT_TRUE(e.isPlayerDetected);
+    seconds(0.2f);
+    EXPECT_FALSE(e.isPlayerDetected);
+    EXPECT_FLOAT_EQ(e.moveSpeed, 0);
 }
 
 TEST_F(SmartEnemyGroundedTest, AStrikeThatFindsNobodyInTheCircleHurtsNobody) {
