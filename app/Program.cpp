@@ -62,9 +62,10 @@ bool Program::setUp(std::string& error) {
         rt::Application::setUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     }
     if (!options_.saveDir.empty()) rt::DataFolder::setOverride(options_.saveDir);
+    // The log first: what the store finds when it opens must reach the player's log file.
+    rt::Log::openFile((rt::DataFolder::path() / "platformer.log").string());
     // A level or map played directly is a test: its progress stays in memory, off the player's.
     if (!playsALevelDirectly()) rt::PrefsStore::open(rt::DataFolder::path());
-    rt::Log::openFile((rt::DataFolder::path() / "platformer.log").string());
     if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) return false;
     registerAllBehaviours();
     DeveloperShortcuts::enabled = options_.dev;

@@ -1,4 +1,5 @@
 platformer_bench(level_bench
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/level/LevelPlayBench.cpp ${CMAKE_CURRENT_LIST_DIR}/support/AllocationCounter.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/support/ScriptedLevel.cpp
   DEPS app_lib)
 target_compile_definitions(level_bench PRIVATE PLATFORMER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

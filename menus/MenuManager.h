@@ -14,7 +14,8 @@ struct SceneLoad;
 
 /// The menu layer of a level scene: start panel, HUD, on-screen controls, pause, continue offer,
 /// game over, level complete and loading. It answers the session and the player's buttons, stops
-/// and restores time for the pause, and leaves the level by scene name.
+/// and restores time for the pause, and leaves the level by scene name. Placed before the canvas's
+/// EventSystem, so the touch that brings the on-screen controls already presses them.
 class MenuManager final : public rt::Behaviour, public ISessionMenus {
 public:
     /// The level's menus; set when created, cleared when destroyed.

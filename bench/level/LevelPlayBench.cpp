@@ -3,65 +3,21 @@
 // frame; the run's whole length is measured, intro and finish included.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "app/GameSetup.h"
 #include "bench/support/AllocationCounter.h"
-#include "runtime/audio/Audio.h"
-#include "runtime/core/World.h"
-#include "runtime/data/Assets.h"
-#include "runtime/data/LayerFile.h"
-#include "runtime/data/SceneManager.h"
-#include "runtime/input/Input.h"
-#include "runtime/input/InputScript.h"
-#include "runtime/physics/Physics.h"
-#include "runtime/store/PrefsStore.h"
+#include "bench/support/ScriptedLevel.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 void playLevel(benchmark::State& state, const char* scene, const char* script) {
-    static const bool registered = [] {
-        std::string error;
-        rt::Assets::setRoot(PLATFORMER_ASSETS_DIR);
-        rt::loadLayerFile(rt::Assets::path("layers.json"), error);
-        app::registerAllBehaviours();
-        return true;
-    }();
-    (void)registered;
-    const std::filesystem::path saves = std::filesystem::temp_directory_path() / ("level-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(saves);
-    rt::PrefsStore::open(saves);
-    {
-        rt::World world;
-        std::string error;
-        rt::Input& input = world.addSystem(std::make_unique<rt::Input>());
-        std::optional<rt::InputScript> moves = rt::InputScript::load(std::string(PLATFORMER_SOURCE_DIR) + "/" + script, error);
-        if (!moves) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        input.play(std::move(*moves));
-        rt::Physics& physics = world.addSystem(std::make_unique<rt::Physics>());
-        physics.loadLayerMatrix(rt::Assets::path("layers.json"), error);
-        world.addSystem(rt::Audio::create(true));
-        rt::SceneManager& scenes = world.addSystem(std::make_unique<rt::SceneManager>());
-        if (!scenes.loadList(&error) || !(error = scenes.loadSceneNow(world, scene)).empty()) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        const long allocationsBefore = allocationCount();
-        for (auto _ : state) world.step(kFrame);
-        state.counters["allocs/frame"] =
-            static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+    ScriptedLevel level(scene, script);
+    if (!level.error().empty()) {
+        state.SkipWithError(level.error().c_str());
+        return;
     }
-    rt::PrefsStore::close();
-    std::filesystem::remove_all(saves);
+    const long allocationsBefore = allocationCount();
+    for (auto _ : state) level.step();
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 
 // Each run reaches its level's flag within its frames.

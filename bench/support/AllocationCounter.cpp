@@ -8,12 +8,15 @@
 
 namespace {
 std::atomic<long> allocations{0};
+thread_local long threadAllocations = 0;
 }
 
 long allocationCount() { return allocations.load(); }
+long allocationCountOnThisThread() { return threadAllocations; }
 
 void* operator new(std::size_t size) {
     ++allocations;
+    ++threadAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

@@ -12,6 +12,7 @@
 #include "menus/mainmenu/MainMenu_World.h"
 #include "menus/mainmenu/MapControllerUI.h"
 #include "menus/mainmenu/OpenScene.h"
+#include "menus/mainmenu/SavedDataNotice.h"
 #include "menus/mainmenu/ScrollContent.h"
 #include "menus/mainmenu/TimedLoadingScreen.h"
 #include "menus/mainmenu/WorldChooseUI.h"
@@ -102,6 +103,12 @@ void registerMenuHelpers(rt::TypeRegistry& r) {
     r.add<MainMenu_StartMenu>("MainMenu_StartMenu");
     r.add<MainMenu_ChracterChoose>("MainMenu_ChracterChoose");
     r.add<OpenScene>("OpenScene").field("sceneName", &OpenScene::sceneName).operation("Open", &OpenScene::Open);
+    r.add<SavedDataNotice>("SavedDataNotice")
+        .field("banner", &SavedDataNotice::banner)
+        .field("message", &SavedDataNotice::message)
+        .field("setAsideText", &SavedDataNotice::setAsideText)
+        .field("notSavedText", &SavedDataNotice::notSavedText)
+        .field("seconds", &SavedDataNotice::seconds);
 }
 
 void registerLoadingScreens(rt::TypeRegistry& r) {

@@ -1,5 +1,7 @@
 #include "runtime/store/PrefsStore.h"
 
+#include <type_traits>
+
 namespace rt {
 namespace {
 
@@ -8,13 +10,20 @@ std::unique_ptr<PrefsStore>& processStore() {
     return store;
 }
 
+// Texts are written from views and kept as strings.
+template <class T> using Stored = std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T>;
+
 }  // namespace
 
 PrefsStore::PrefsStore() = default;
 
-PrefsStore::PrefsStore(const std::filesystem::path& file) : database_(PrefsDatabase::open(file, values_)) {}
+PrefsStore::PrefsStore(const std::filesystem::path& file) {
+    PrefsDatabase::Opened opened = PrefsDatabase::open(file, values_);
+    condition_ = opened.condition;
+    if (opened.database) writer_ = std::make_unique<PrefsWriter>(std::move(opened.database), values_);
+}
 
-PrefsStore::~PrefsStore() { save(); }
+PrefsStore::~PrefsStore() { flush(true); }
 
 PrefsStore& PrefsStore::instance() {
     std::unique_ptr<PrefsStore>& store = processStore();
@@ -31,11 +40,15 @@ PrefsStore& PrefsStore::open(const std::filesystem::path& dir) {
 
 void PrefsStore::close() { processStore().reset(); }
 
-template <class T> T PrefsStore::get(std::string_view key, T defaultValue) const {
+const PrefsValue* PrefsStore::find(std::string_view key) const {
     const auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const T* value = std::get_if<T>(&it->second);
-    return value ? *value : defaultValue;
+    return it == values_.end() || !it->second.value ? nullptr : &*it->second.value;
+}
+
+template <class T> T PrefsStore::get(std::string_view key, T defaultValue) const {
+    const PrefsValue* value = find(key);
+    const T* typed = value ? std::get_if<T>(value) : nullptr;
+    return typed ? *typed : defaultValue;
 }
 
 int PrefsStore::getInt(std::string_view key, int defaultValue) const { return get(key, defaultValue); }
@@ -43,55 +56,79 @@ int PrefsStore::getInt(std::string_view key, int defaultValue) const { return ge
 float PrefsStore::getFloat(std::string_view key, float defaultValue) const { return get(key, defaultValue); }
 
 std::string PrefsStore::getString(std::string_view key, std::string_view defaultValue) const {
-    const auto it = values_.find(key);
-    const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-    return value ? *value : std::string(defaultValue);
+    const PrefsValue* value = find(key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string(defaultValue);
 }
 
-bool PrefsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefsStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
 
 void PrefsStore::setInt(std::string_view key, int value) { set(key, value); }
 
 void PrefsStore::setFloat(std::string_view key, float value) { set(key, value); }
 
-void PrefsStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+void PrefsStore::setString(std::string_view key, std::string_view value) { set(key, value); }
 
-void PrefsStore::set(std::string_view key, PrefsValue value) {
-    const auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;  // unchanged: nothing to flush
-    if (database_) pending_.insert_or_assign(std::string(key), value);
-    if (it != values_.end()) {
-        it->second = std::move(value);
-    } else {
-        values_.emplace(std::string(key), std::move(value));
+template <class T> void PrefsStore::set(std::string_view key, T value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), PrefsEntry{}).first;
+        if (writer_) writer_->addKey(it->first);
     }
+    PrefsEntry& entry = it->second;
+    // Assigning in place keeps a text's buffer.
+    auto* current = entry.value ? std::get_if<Stored<T>>(&*entry.value) : nullptr;
+    if (current && *current == value) return;  // unchanged: nothing to flush
+    if (current) *current = value;
+    else entry.value = Stored<T>(value);
+    markDirty(entry);
 }
 
 void PrefsStore::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
-    if (it == values_.end()) return;
-    values_.erase(it);
-    if (database_) pending_.insert_or_assign(std::string(key), std::nullopt);
+    if (it == values_.end() || !it->second.value) return;
+    it->second.value.reset();
+    markDirty(it->second);
 }
 
 void PrefsStore::deleteAll() {
-    values_.clear();
-    pending_.clear();
-    clearPending_ = database_ != nullptr;
+    for (auto& [key, entry] : values_) {
+        entry.value.reset();
+        markDirty(entry);
+    }
+    clearPending_ = writer_ != nullptr;
 }
 
-void PrefsStore::save() {
+void PrefsStore::markDirty(PrefsEntry& entry) {
+    // A store that saves nothing has nothing to hand over.
+    entry.dirty = writer_ != nullptr;
+    dirty_ = dirty_ || entry.dirty;
+}
+
+void PrefsStore::save() { flush(false); }
+
+void PrefsStore::flush(bool mayWait) {
     dirtySince_.reset();
-    if (!hasUnsavedChanges() || !database_->commit(clearPending_, pending_)) return;
-    pending_.clear();
+    if (!needsFlush()) return;
+    // Rather than wait for the writer to let go of its buffer, the frame leaves it to the next tick.
+    handOverNextTick_ = !writer_->handOver(values_, clearPending_, mayWait);
+    if (handOverNextTick_) return;
+    dirty_ = false;
     clearPending_ = false;
 }
 
+bool PrefsStore::waitUntilWritten() {
+    if (handOverNextTick_) flush(true);
+    return !writer_ || writer_->waitUntilWritten();
+}
+
 void PrefsStore::tick(float unscaledTime) {
-    if (!hasUnsavedChanges()) return;
+    if (!needsFlush()) return;
     // A new world restarts its clock; count from the first tick that saw the change.
     if (!dirtySince_ || unscaledTime < *dirtySince_) dirtySince_ = unscaledTime;
-    if (unscaledTime - *dirtySince_ >= flushDelay) save();
+    if (handOverNextTick_ || unscaledTime - *dirtySince_ >= flushDelay) save();
 }
+
+bool PrefsStore::hasUnsavedChanges() const { return needsFlush() || (writer_ && writer_->busy()); }
 
 }  // namespace rt

@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "runtime/store/PrefsDatabase.h"
+#include "runtime/store/PrefsWriter.h"
 
 namespace rt {
 
 /// The persistent key/value store: int, float and text values under text keys. Reads and writes go to
 /// an in-memory map, so every write is seen by the next read at once and a read costs a hash lookup;
 /// changes reach the file at flush points (save(), and tick() a few seconds after a write), each flush
-/// one transaction. A kill at any moment leaves every key as the last completed flush wrote it, or as
-/// the flush under way wrote it.
+/// one transaction committed on a thread of its own, so the frame never waits for the disk. A kill at
+/// any moment leaves every key as the last completed commit wrote it, or as the commit under way wrote it.
 class PrefsStore {
 public:
     /// The file name of the store inside its folder.
@@ -24,9 +25,10 @@ public:
     /// A store kept in memory only: nothing is saved (tests, and the game before a folder is opened).
     PrefsStore();
     /// A store backed by `file`, read in full now. An unreadable file is set aside and logged and the
-    /// store starts empty; when no file can be opened at all the store works in memory only (logged).
+    /// store starts empty; a file that cannot be written is read and nothing is saved; when no file
+    /// can be opened at all the store works in memory only. condition() tells which, and each is logged.
     explicit PrefsStore(const std::filesystem::path& file);
-    /// Flushes what is still unsaved.
+    /// Flushes what is still unsaved and waits until it is written.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -44,33 +46,47 @@ public:
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
     bool hasKey(std::string_view key) const;
 
-    /// Writes take effect at once for reads and reach the file at the next flush point.
+    /// Writes take effect at once for reads and reach the file at the next flush point. Only a key's
+    /// first write, or a text longer than the key held before, allocates.
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    /// Flush point: writes every change since the last flush in one transaction. The program calls
-    /// it at scene loads, pause and quit. A failed flush is logged and retried at the next one.
+    /// Flush point: hands every change since the last flush to the writing thread, to be committed in
+    /// one transaction; returns at once (should the writer hold its buffer at that instant, the next
+    /// tick hands them over). The program calls it at scene loads, pause and quit. A failed commit is
+    /// logged and retried at the next flush point.
     void save();
+    /// Waits until the file holds what the flush points so far asked for; false when that commit
+    /// failed. Never inside a frame: it waits for the disk.
+    bool waitUntilWritten();
     /// Call once per frame with the real time in seconds; flushes once a change is flushDelay old.
     void tick(float unscaledTime);
 
     /// True while some change has not reached the file yet.
-    bool hasUnsavedChanges() const { return clearPending_ || !pending_.empty(); }
-    /// False for a store kept in memory only.
-    bool isPersistent() const { return database_ != nullptr; }
+    bool hasUnsavedChanges() const;
+    /// False for a store whose changes are not saved (in memory, read-only, unavailable).
+    bool isPersistent() const { return writer_ != nullptr; }
+    /// How the saved data was found when the store opened.
+    PrefsCondition condition() const { return condition_; }
 
 private:
+    const PrefsValue* find(std::string_view key) const;
     template <class T> T get(std::string_view key, T defaultValue) const;
-    void set(std::string_view key, PrefsValue value);
+    template <class T> void set(std::string_view key, T value);
+    void markDirty(PrefsEntry& entry);
+    void flush(bool mayWait);
+    bool needsFlush() const { return dirty_ || clearPending_ || (writer_ && writer_->failed()); }
 
-    PrefsMap values_;
-    PrefsChanges pending_;       // changed since the last flush
+    PrefsEntries values_;  // every key seen; deleted ones without a value until they are written again
+    bool dirty_ = false;         // some entry changed since the last flush
     bool clearPending_ = false;  // deleteAll() since the last flush
+    bool handOverNextTick_ = false;  // the last flush point found the writer busy with its buffer
     std::optional<float> dirtySince_;  // tick time when the oldest unsaved change was first seen
-    std::unique_ptr<PrefsDatabase> database_;
+    PrefsCondition condition_ = PrefsCondition::InMemory;
+    std::unique_ptr<PrefsWriter> writer_;  // last: it stops, writing what it was handed, before the rest goes
 };
 
 }  // namespace rt

@@ -115,11 +115,14 @@ TEST_F(LevelHud, OnScreenControlsShowOnlyWhileTouchIsInUse) {
     ASSERT_EQ(GameManager::Instance->State, GameState::Playing) << "continued with a life";
     EXPECT_FALSE(drawn("Controller")) << "after a respawn";
 
-    input->inject(rt::InputEvent::touch({1, rt::PointerPhase::Down, {640, 300}}));
-    world.step(frame);
-    input->inject(rt::InputEvent::touch({1, rt::PointerPhase::Up, {640, 300}}));
+    // The first touch shows the controls and already works them: this one lands on jump.
+    const rt::Vec2 jump{1160, 600};
+    input->inject(rt::InputEvent::touch({1, rt::PointerPhase::Down, jump}));
     world.step(frame);
     EXPECT_TRUE(drawn("Controller")) << "a finger touched the screen";
+    EXPECT_GT(hero->velocity.y, 0) << "the touch pressed jump";
+    input->inject(rt::InputEvent::touch({1, rt::PointerPhase::Up, jump}));
+    world.step(frame);
     press("Right");
     EXPECT_FALSE(drawn("Controller")) << "a key was pressed";
 

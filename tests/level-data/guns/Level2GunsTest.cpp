@@ -1,5 +1,5 @@
 // Level 2 as a player meets it: every weapon the character carries breaks the crates laid out for it,
-// driven by the keyboard through the input bridge (darts have no key yet and are thrown directly).
+// driven by the keyboard through the input bridge (darts are thrown through their behaviour directly).
 #include <gtest/gtest.h>
 
 #include <fstream>

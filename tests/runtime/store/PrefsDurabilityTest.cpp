@@ -77,7 +77,10 @@ void killAndReap(pid_t pid) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended on its own";
 }
 
+// The writer hands each round over without waiting, and waits for the disk only every few rounds,
+// so kills land both while commits queue up behind the game and while one is being synced.
 TEST(PrefsStoreDurability, KillsAtRandomMomentsLeaveEachKeyWithItsOldOrNewValue) {
+    constexpr int roundsPerWait = 3;
     const TempFolder dir;
     const fs::path file = dir / rt::PrefsStore::fileName;
     rt::Random random(20260101);
@@ -91,6 +94,8 @@ TEST(PrefsStoreDurability, KillsAtRandomMomentsLeaveEachKeyWithItsOldOrNewValue)
             for (int r = firstRound;; ++r) {
                 writeRound(store, r);
                 store.save();
+                if (r % roundsPerWait != 0) continue;
+                if (!store.waitUntilWritten()) _exit(3);  // seen as the writer dying
                 sendInt(ackFd, r);
             }
         });
@@ -100,7 +105,7 @@ TEST(PrefsStoreDurability, KillsAtRandomMomentsLeaveEachKeyWithItsOldOrNewValue)
         std::this_thread::sleep_for(std::chrono::microseconds(random.range(0, 20000)));
         killAndReap(pid);
 
-        // The last round the writer reported saved; the one after it may have landed too.
+        // The last round the writer reported written; the rounds handed over after it may have landed too.
         for (int r = 0; read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);) saved = r;
         close(fds[0]);
 
@@ -109,8 +114,8 @@ TEST(PrefsStoreDurability, KillsAtRandomMomentsLeaveEachKeyWithItsOldOrNewValue)
         ASSERT_TRUE(store.isPersistent());
         ASSERT_TRUE(log.lines().empty()) << log.lines()[0].message;
         const int stored = storedRound(store);
-        ASSERT_TRUE(stored == saved || stored == saved + 1) << "kill " << attempt << ": stored round " << stored
-                                                            << ", last saved " << saved;
+        ASSERT_TRUE(stored >= saved && stored <= saved + roundsPerWait)
+            << "kill " << attempt << ": stored round " << stored << ", last written " << saved;
         round = stored;
     }
 }
@@ -125,6 +130,7 @@ TEST(PrefsStoreDurability, SavedValueSurvivesAKillAndUnsavedOneIsLost) {
         store.setInt("LevelHighest", 3);
         store.setString("name", "saved");
         store.save();
+        if (!store.waitUntilWritten()) _exit(3);
         store.setInt("LevelHighest", 4);
         store.setString("name", "unsaved");
         store.tick(0.0f);

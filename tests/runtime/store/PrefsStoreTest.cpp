@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -104,6 +107,7 @@ TEST(PrefsStore, DeletesReachTheFileInTheSameFlushAsLaterWrites) {
         store.setInt("c", 30);
         store.setInt("a", 10);
         store.save();
+        EXPECT_TRUE(store.waitUntilWritten());
         EXPECT_FALSE(store.hasUnsavedChanges());
     }
     rt::PrefsStore reopened(file);
@@ -124,6 +128,7 @@ TEST(PrefsStore, TickFlushesOnceAChangeIsAFewSecondsOld) {
     store.tick(10.5f + rt::PrefsStore::flushDelay - 0.1f);
     EXPECT_EQ(onDisk(), -1);
     store.tick(10.5f + rt::PrefsStore::flushDelay);
+    ASSERT_TRUE(store.waitUntilWritten());
     EXPECT_EQ(onDisk(), 1);
 
     // A new world starts its clock again: the wait counts from the first tick of the new clock.
@@ -133,7 +138,29 @@ TEST(PrefsStore, TickFlushesOnceAChangeIsAFewSecondsOld) {
     store.tick(1.0f + rt::PrefsStore::flushDelay - 0.1f);
     EXPECT_EQ(onDisk(), 1);
     store.tick(1.0f + rt::PrefsStore::flushDelay);
+    ASSERT_TRUE(store.waitUntilWritten());
     EXPECT_EQ(onDisk(), 2);
+}
+
+// Another program holding the file's write lock stands in for a slow disk: the flush point must
+// not wait for it, and the commit must land once the file is free.
+TEST(PrefsStore, FlushPointReturnsWhileTheFileIsBusyAndTheCommitLandsAfter) {
+    const TempFolder dir;
+    const fs::path file = dir / rt::PrefsStore::fileName;
+    rt::PrefsStore store(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store.setInt("Coins", 7);
+    store.save();
+    EXPECT_TRUE(store.hasUnsavedChanges()) << "the flush point waited for the file";
+    EXPECT_EQ(store.getInt("Coins"), 7);
+
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.waitUntilWritten());
+    EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 7);
 }
 
 struct UnreadableCase {
@@ -152,11 +179,6 @@ void makeMissingTable(const fs::path& file) {
 
 void makeFutureSchema(const fs::path& file) {
     runSql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; PRAGMA user_version = 2");
-}
-
-void makeBlobValue(const fs::path& file) {
-    { rt::PrefsStore(file).setInt("Coins", 1); }
-    runSql(file, "UPDATE prefs SET value = x'00ff' WHERE key = 'Coins'");
 }
 
 void makeDamagedPages(const fs::path& file) {
@@ -181,6 +203,7 @@ TEST_P(PrefsStoreUnreadable, IsSetAsideLoggedAndReplacedByAnEmptyStore) {
     rt::LogCapture log;
     rt::PrefsStore store(file);
     EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.condition(), rt::PrefsCondition::SetAside);
     EXPECT_FALSE(store.hasKey("Coins"));
     EXPECT_EQ(store.getInt("Coins", 99999), 99999);
 
@@ -197,6 +220,7 @@ TEST_P(PrefsStoreUnreadable, IsSetAsideLoggedAndReplacedByAnEmptyStore) {
     // The fresh store keeps what is written to it.
     store.setInt("Coins", 5);
     store.save();
+    ASSERT_TRUE(store.waitUntilWritten());
     EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 5);
 }
 
@@ -205,9 +229,143 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsStoreUnreadable,
                     UnreadableCase{"ForeignDatabase", makeForeignDatabase, "schema version 0"},
                     UnreadableCase{"MissingTable", makeMissingTable, "no such table"},
                     UnreadableCase{"FutureSchema", makeFutureSchema, "schema version 2"},
-                    UnreadableCase{"BlobValue", makeBlobValue, "not an int, float or text"},
                     UnreadableCase{"DamagedPages", makeDamagedPages, "integrity check"}),
     [](const testing::TestParamInfo<UnreadableCase>& param) { return std::string(param.param.name); });
+
+// A value this store never writes costs its own key only, and only once: the row is dropped.
+TEST(PrefsStore, BadRowIsDroppedWithAWarningAndTheOtherKeysAreKept) {
+    struct Case {
+        const char* value;
+        const char* reason;
+    };
+    const Case cases[] = {{"x'00ff'", "not an int, float or text"},
+                          {"1099511627776", "integer 1099511627776 out of range"},
+                          {"-2147483649", "integer -2147483649 out of range"}};
+    for (const Case& c : cases) {
+        const TempFolder dir;
+        const fs::path file = dir / rt::PrefsStore::fileName;
+        {
+            rt::PrefsStore store(file);
+            store.setInt("Coins", 250);
+            store.setInt("LevelHighest", 3);
+            store.setString("GUNTYPEtypeA", "rifle");
+            store.setInt("Bullets", 4);
+        }
+        runSql(file, ("UPDATE prefs SET value = " + std::string(c.value) + " WHERE key = 'Bullets'").c_str());
+
+        rt::LogCapture log;
+        {
+            rt::PrefsStore store(file);
+            EXPECT_EQ(store.condition(), rt::PrefsCondition::Saving) << c.value;
+            EXPECT_EQ(store.getInt("Coins"), 250) << c.value;
+            EXPECT_EQ(store.getInt("LevelHighest"), 3) << c.value;
+            EXPECT_EQ(store.getString("GUNTYPEtypeA"), "rifle") << c.value;
+            EXPECT_FALSE(store.hasKey("Bullets")) << c.value;
+        }
+        EXPECT_TRUE(setAsideFiles(dir.path()).empty()) << c.value;
+        ASSERT_EQ(log.lines().size(), 1u) << c.value;
+        const rt::LogLine& line = log.lines()[0];
+        EXPECT_EQ(line.level, rt::LogLevel::Warning);
+        for (const std::string& part : {file.string(), std::string("\"Bullets\""), std::string(c.reason)})
+            EXPECT_NE(line.message.find(part), std::string::npos) << line.message;
+
+        log.clear();
+        EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 250) << c.value;
+        EXPECT_TRUE(log.lines().empty()) << c.value << ": the bad row was read again";
+    }
+}
+
+// A trigger stands in for a disk that refuses the write: the store must log SQLite's own words and
+// keep the changes for the next flush point.
+TEST(PrefsStore, FailedSaveLogsTheReasonOnceAndIsRetriedAtTheNextFlush) {
+    const TempFolder dir;
+    const fs::path file = dir / rt::PrefsStore::fileName;
+    rt::PrefsStore store(file);
+    store.setInt("Coins", 1);
+    store.save();
+    ASSERT_TRUE(store.waitUntilWritten());
+    runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'the disk said no'); END");
+
+    rt::LogCapture log;
+    for (int coins : {2, 3}) {
+        store.setInt("Coins", coins);
+        store.save();
+        EXPECT_FALSE(store.waitUntilWritten());
+        EXPECT_TRUE(store.hasUnsavedChanges());
+    }
+    ASSERT_EQ(log.lines().size(), 1u) << "a run of failures is reported once";
+    EXPECT_EQ(log.lines()[0].level, rt::LogLevel::Error);
+    EXPECT_EQ(log.lines()[0].message, "Cannot save to " + file.string() + ": the disk said no");
+    EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 1);
+
+    runSql(file, "DROP TRIGGER refuse");
+    store.tick(0.0f);
+    store.tick(rt::PrefsStore::flushDelay);  // the failed changes wait no other write
+    EXPECT_TRUE(store.waitUntilWritten());
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(rt::PrefsStore(file).getInt("Coins"), 3);
+}
+
+// Runs `check` in a forked process that file permissions bind (root gives itself up to nobody);
+// true when it found nothing wrong.
+bool checkedAsAnOrdinaryUser(const fs::path& dir, const std::function<void()>& check) {
+    constexpr uid_t nobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root) {
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) EXPECT_EQ(chown(entry.path().c_str(), nobody, nobody), 0);
+        EXPECT_EQ(chown(dir.c_str(), nobody, nobody), 0);
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (root && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        check();
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A folder or file the player cannot write still holds readable progress: it is played with, and
+// the log says that nothing will be saved.
+TEST(PrefsStore, UnwritableFileIsReadAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        fs::perms folder, file;
+    };
+    const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms listable = readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const Case cases[] = {{"read-only folder", listable, readable | fs::perms::owner_write},
+                          {"write-protected file", listable | fs::perms::owner_write, readable}};
+    for (const Case& c : cases) {
+        const TempFolder dir;
+        const fs::path file = dir / rt::PrefsStore::fileName;
+        {
+            rt::PrefsStore store(file);
+            store.setInt("Coins", 250);
+            store.setString("GUNTYPEtypeA", "rifle");
+        }
+        const std::string original = readBytes(file);
+        fs::permissions(file, c.file);
+        fs::permissions(dir.path(), c.folder);
+        EXPECT_TRUE(checkedAsAnOrdinaryUser(dir.path(), [&] {
+            rt::LogCapture log;
+            rt::PrefsStore store(file);
+            EXPECT_EQ(store.condition(), rt::PrefsCondition::ReadOnly) << c.name;
+            EXPECT_FALSE(store.isPersistent()) << c.name;
+            EXPECT_EQ(store.getInt("Coins"), 250) << c.name;
+            EXPECT_EQ(store.getString("GUNTYPEtypeA"), "rifle") << c.name;
+            EXPECT_TRUE(log.contains(rt::LogLevel::Warning, file.string())) << c.name;
+            EXPECT_TRUE(log.contains(rt::LogLevel::Warning, "nothing will be saved")) << c.name;
+            store.setInt("Coins", 1);
+            store.save();
+            EXPECT_EQ(store.getInt("Coins"), 1) << c.name;
+        })) << c.name << ": see the failures above";
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        EXPECT_TRUE(readBytes(file) == original) << c.name << ": the file was changed";
+        EXPECT_TRUE(setAsideFiles(dir.path()).empty()) << c.name;
+    }
+}
 
 TEST(PrefsStore, FileThatCannotBeOpenedLeavesItAloneAndKeepsValuesInMemory) {
     const TempFolder dir;
@@ -217,6 +375,7 @@ TEST(PrefsStore, FileThatCannotBeOpenedLeavesItAloneAndKeepsValuesInMemory) {
     rt::LogCapture log;
     rt::PrefsStore store(file);
     EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(store.condition(), rt::PrefsCondition::Unavailable);
     EXPECT_TRUE(log.contains(rt::LogLevel::Error, file.string()));
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_TRUE(setAsideFiles(dir.path()).empty());
