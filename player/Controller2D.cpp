@@ -15,6 +15,7 @@ constexpr float kRadToDeg = 57.29578f;
 constexpr float kIdleProbeSkins = 5;        // a standing box still feels a wall this close
 constexpr float kDownhillProbeLength = 1e4f; // "unlimited": longer than any level
 constexpr const char* kOneWayTag = "Through";
+constexpr size_t kReservedHits = 32;        // room for a cast's hits, so a move never allocates
 
 /// Unsigned angle between a surface normal and world up, degrees.
 float slopeAngleOf(rt::Vec2 normal) {
@@ -41,6 +42,7 @@ void Controller2D::CollisionInfo::Reset() {
 void Controller2D::start() {
     RaycastController::start();
     collisions.faceDir = 1;
+    hits_.reserve(kReservedHits);
 }
 
 void Controller2D::Move(rt::Vec3 velocity, bool standingOnPlatform) { Move(velocity, {}, standingOnPlatform); }
@@ -53,6 +55,7 @@ void Controller2D::Move(rt::Vec3 velocity, rt::Vec2 input, bool standingOnPlatfo
     playerInput = input;
 
     if (velocity.x != 0) collisions.faceDir = velocity.x > 0 ? 1 : -1;
+    gatherAround(velocity);
     if (velocity.y < 0) DescendSlope(velocity);
     if (HandlePhysic) {
         // Always, even standing still: a wall just in front must still be felt.
@@ -61,8 +64,37 @@ void Controller2D::Move(rt::Vec3 velocity, rt::Vec2 input, bool standingOnPlatfo
     }
     if (collisions.left || collisions.right) velocity.x = 0;
 
+    area_.clear();  // the box moves, and so may everything else before the next Move
     entity().translate(velocity);
     if (standingOnPlatform) collisions.below = true;
+}
+
+void Controller2D::gatherAround(rt::Vec3 velocity) {
+    if (!physics_) physics_ = world().system<rt::Physics>();
+    if (!physics_) return;
+    // Where the rays can go: sideways in the facing direction, up or down by the step, both bent
+    // by up to the horizontal step on slopes, down by the downhill probe. A ray that leaves the
+    // area (a steeper climb, an unlimited probe) is cast through Physics and still finds everything.
+    const float dx = std::fabs(velocity.x);
+    const float descent = velocity.y < 0 ? descentProbeLength(dx) : 0;
+    const float side = std::max(dx, kIdleProbeSkins * skinWidth) + skinWidth;
+    const float up = std::max(velocity.y, 0.0f) + dx + skinWidth;
+    const float down = std::max(-velocity.y + dx, descent < kDownhillProbeLength ? descent : 0) + skinWidth;
+    const bool right = collisions.faceDir > 0;
+    const rt::Bounds2D reach{{raycastOrigins.bottomLeft.x - skinWidth - (right ? 0 : side), raycastOrigins.bottomLeft.y - down},
+                             {raycastOrigins.topRight.x + skinWidth + (right ? side : 0), raycastOrigins.topRight.y + up}};
+    area_.gather(*physics_, reach, collisionMask, &entity());
+}
+
+float Controller2D::descentProbeLength(float dx) {
+    // A slope of angle a holds the box only within tan(a) * dx (plus the skin) of its corner; one
+    // more skin covers the rounding. At 90 degrees or more no length is enough.
+    if (!(maxDescendAngle < 90)) return kDownhillProbeLength;
+    if (maxDescendAngle != tanAngle_) {
+        tanAngle_ = maxDescendAngle;
+        tanOfMaxDescend_ = std::tan(std::max(maxDescendAngle, 0.0f) * kDegToRad);
+    }
+    return 2 * skinWidth + tanOfMaxDescend_ * dx;
 }
 
 void Controller2D::JumpDown() {
@@ -170,7 +202,7 @@ void Controller2D::DescendSlope(rt::Vec3& velocity) {
     const float dirX = signOf(velocity.x);
     // From the trailing lower corner, the one still above the slope.
     const rt::Vec2 origin = dirX < 0 ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-    for (const rt::RaycastHit& hit : castAll(origin, {0, -1}, kDownhillProbeLength)) {
+    for (const rt::RaycastHit& hit : castAll(origin, {0, -1}, descentProbeLength(std::fabs(velocity.x)))) {
         const float angle = slopeAngleOf(hit.normal);
         if (angle == 0 || angle > maxDescendAngle || signOf(hit.normal.x) != dirX) continue;
         if (hit.distance - skinWidth > std::tan(angle * kDegToRad) * std::fabs(velocity.x)) continue;
@@ -185,14 +217,16 @@ void Controller2D::DescendSlope(rt::Vec3& velocity) {
 
 const std::vector<rt::RaycastHit>& Controller2D::castAll(rt::Vec2 origin, rt::Vec2 direction, float length) {
     ++casts_;
+    if (area_.gathered()) {
+        area_.raycastAll(origin, direction, length, hits_);
+        return hits_;
+    }
     hits_.clear();
     if (!physics_) physics_ = world().system<rt::Physics>();
     if (physics_) physics_->raycastAll(origin, direction, length, collisionMask, hits_);
-    std::erase_if(hits_, [this](const rt::RaycastHit& hit) { return isOwn(hit); });
+    std::erase_if(hits_, [this](const rt::RaycastHit& hit) { return &hit.collider->entity() == &entity(); });
     return hits_;
 }
-
-bool Controller2D::isOwn(const rt::RaycastHit& hit) const { return !hit.collider || &hit.collider->entity() == &entity(); }
 
 void Controller2D::block(const rt::RaycastHit& hit) {
     collisions.ClosestHit = hit;

@@ -3,6 +3,7 @@
 
 #include "player/RaycastController.h"
 #include "runtime/core/EntityRef.h"
+#include "runtime/physics/CastArea.h"
 #include "runtime/physics/RaycastHit.h"
 
 namespace rt {
@@ -61,10 +62,15 @@ public:
 private:
     /// Every hit along the ray, nearest first, without the mover's own colliders.
     const std::vector<rt::RaycastHit>& castAll(rt::Vec2 origin, rt::Vec2 direction, float length);
-    bool isOwn(const rt::RaycastHit& hit) const;
+    /// Gathers the colliders the move's rays can reach.
+    void gatherAround(rt::Vec3 velocity);
+    /// How far below the trailing corner a slope can still hold the box moving `dx` sideways.
+    float descentProbeLength(float dx);
     void block(const rt::RaycastHit& hit);
 
     rt::Physics* physics_ = nullptr;
+    rt::CastArea area_;  // the colliders around the box during a Move
+    float tanAngle_ = -1, tanOfMaxDescend_ = 0;  // tan of maxDescendAngle, worked out when it changes
     std::vector<rt::RaycastHit> hits_;
     int casts_ = 0;
 };

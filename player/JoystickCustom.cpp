@@ -46,8 +46,7 @@ void JoystickCustom::start() {
     if (rt::Entity* dot = targetDotImage.get()) {
         if (const auto* rect = dot->get<rt::RectTransform>()) {
             // Nothing has laid the canvas out before the first frame.
-            rt::UiLayout layout;
-            layout.build(world(), screenSize());
+            rt::UiLayout::of(world()).refresh(screenSize());
             startPos = pivotPoint(*rect);
         } else {
             startPos = dot->position().xy();

@@ -3,6 +3,7 @@
 #include "player/Controller2D.h"
 #include "player/ControllerInput.h"
 #include "player/DefaultValueKeyboard.h"
+#include "player/GroundedFeet.h"
 #include "player/HealthBar.h"
 #include "player/JoystickCustom.h"
 #include "player/Player.h"
@@ -32,6 +33,7 @@ void registerMovers(rt::TypeRegistry& r) {
         .operation("JumpDown", &Controller2D::JumpDown)
         .operation("ResetFallingThroughPlatform", &Controller2D::ResetFallingThroughPlatform)
         .operation("isGrounedAhead", &Controller2D::isGrounedAhead);
+    r.add<GroundedFeet>("GroundedFeet");
 }
 
 void registerPlayer(rt::TypeRegistry& r) {

@@ -36,10 +36,10 @@ public:
     bool UpdateRaycastOrigins();
     /// Works out the ray spacing from the box size; runs at the first frame.
     bool CalculateRaySpacing();
+    /// The box's world bounds where it is now, shrunk by the skin; false without a box.
+    bool innerBounds(rt::Vec2& min, rt::Vec2& max);
 
 private:
-    /// The box's world bounds shrunk by the skin; false without a box.
-    bool innerBounds(rt::Vec2& min, rt::Vec2& max);
 
     bool reportedMissingBox_ = false;
 };

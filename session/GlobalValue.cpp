@@ -19,11 +19,17 @@ constexpr int levelKeyCount = 99;
 
 rt::PrefsStore& store() { return rt::PrefsStore::instance(); }
 
-std::string key(std::string_view a, std::string_view b) {
-    std::string k;
-    k.reserve(a.size() + b.size());
-    k.append(a).append(b);
-    return k;
+// Keys are joined in one buffer made at start-up, so reading a value in a frame does not
+// allocate; a key lives until the next one is made (the store copies what it keeps).
+std::string keyBuffer = [] {
+    std::string b;
+    b.reserve(128);
+    return b;
+}();
+
+std::string_view key(std::string_view a, std::string_view b) {
+    keyBuffer.assign(a).append(b);
+    return keyBuffer;
 }
 
 template <class E> std::string_view nameOf(E value) {

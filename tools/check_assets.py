@@ -34,9 +34,9 @@ REQUIRED_CLIPS = {
     "projectiles": ["bullet", "enemy_shot", "grenade"],
     "enemies": ["walker_walk", "walker_hurt", "walker_dead", "flyer_fly", "flyer_hurt", "flyer_dead"],
 }
-REQUIRED_FRAMES = {"items": ["ammo_box", "key"],
+REQUIRED_FRAMES = {"items": ["key", "rifle", "spread_gun"],
                    "projectiles": ["dart"],
-                   "level": ["crate", "spikes", "door_closed", "door_open", "platform",
+                   "level": ["crate", "ammo_crate", "spikes", "door_closed", "door_open", "platform",
                              "chest_closed", "chest_open", "switch_off", "switch_on"],
                    "ui": ["button_round", "panel", "joystick_base", "joystick_knob", "icon_heart",
                           "icon_coin", "icon_pause"],

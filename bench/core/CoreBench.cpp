@@ -56,4 +56,48 @@ void Resume10kRoutines(benchmark::State& state) {
 }
 BENCHMARK(Resume10kRoutines)->Unit(benchmark::kMicrosecond);
 
+// An entity as the levels have them: a few behaviours, the one asked for through an interface last.
+struct ITarget {
+    virtual ~ITarget() = default;
+    virtual int hit() = 0;
+};
+class Sprite : public rt::Behaviour {};
+class Body : public rt::Behaviour {};
+class Shape : public rt::Behaviour {};
+class Enemy final : public rt::Behaviour, public ITarget {
+public:
+    int hit() override { return 1; }
+};
+
+rt::Entity& typicalEntity(rt::World& world) {
+    rt::Entity& e = world.create("e");
+    e.add<Sprite>();
+    e.add<Body>();
+    e.add<Shape>();
+    e.add<Enemy>();
+    return e;
+}
+
+void ComponentLookupThroughInterface(benchmark::State& state) {
+    rt::World world;
+    const rt::Entity& e = typicalEntity(world);
+    for (auto _ : state) benchmark::DoNotOptimize(e.get<ITarget>());
+    state.SetLabel("Entity::get, the fourth of four behaviours");
+}
+BENCHMARK(ComponentLookupThroughInterface);
+
+// The same search as dynamic_cast makes it, for comparison in one run.
+void ComponentLookupByDynamicCast(benchmark::State& state) {
+    rt::World world;
+    const rt::Entity& e = typicalEntity(world);
+    for (auto _ : state) {
+        ITarget* found = nullptr;
+        for (const auto& b : e.behaviours())
+            if ((found = dynamic_cast<ITarget*>(b.get()))) break;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel("dynamic_cast over the same four behaviours");
+}
+BENCHMARK(ComponentLookupByDynamicCast);
+
 }  // namespace

@@ -1,12 +1,42 @@
 // The shipped levels simulated as the headless runner plays them: the level scene with its menus,
 // the character driven by the scripted run that reaches the flag. One benchmark iteration is one
-// frame; the run's whole length is measured, intro and finish included.
+// frame; the run's whole length is measured, intro and finish included. Every frame after the
+// level's first should allocate nothing: the label names the frames that did, with their counts
+// (a frame that wrote to the store is marked "store": the store is saved between frames, as the
+// program does within seconds of a write, untimed).
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/ScriptedLevel.h"
+#include "runtime/store/PrefsStore.h"
 
 namespace {
+
+struct AllocatingFrame {
+    int64_t frame;
+    long allocations;
+    bool store;  // the store took a write in this frame
+};
+
+// Counters for every allocation after the level's first frame, and a label naming those frames.
+void reportAllocations(benchmark::State& state, const std::vector<AllocatingFrame>& frames) {
+    long total = 0, store = 0, count = 0;
+    std::string label;
+    for (const AllocatingFrame& f : frames) {
+        if (f.frame <= 1) continue;
+        ++count;
+        total += f.allocations;
+        if (f.store) store += f.allocations;
+        label += (label.empty() ? "" : " ") + std::to_string(f.frame) + ":" + std::to_string(f.allocations) + (f.store ? "(store)" : "");
+    }
+    state.counters["allocs after frame 1"] = static_cast<double>(total);
+    state.counters["allocating frames"] = static_cast<double>(count);
+    state.counters["store allocs"] = static_cast<double>(store);
+    state.SetLabel(label.empty() ? "no allocation after frame 1" : "allocating frames " + label);
+}
 
 void playLevel(benchmark::State& state, const char* scene, const char* script) {
     ScriptedLevel level(scene, script);
@@ -14,10 +44,21 @@ void playLevel(benchmark::State& state, const char* scene, const char* script) {
         state.SkipWithError(level.error().c_str());
         return;
     }
-    const long allocationsBefore = allocationCount();
-    for (auto _ : state) level.step();
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+    std::vector<AllocatingFrame> allocating;
+    allocating.reserve(static_cast<size_t>(state.max_iterations));
+    rt::PrefsStore& store = rt::PrefsStore::instance();
+    for (auto _ : state) {
+        if (store.hasUnsavedChanges()) {
+            state.PauseTiming();
+            store.save();
+            state.ResumeTiming();
+        }
+        const long before = allocationCount();
+        level.step();
+        const long made = allocationCount() - before;
+        if (made > 0) allocating.push_back({level.world().time().frameCount, made, store.hasUnsavedChanges()});
+    }
+    reportAllocations(state, allocating);
 }
 
 // Each run reaches its level's flag within its frames.

@@ -9,6 +9,7 @@
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
 #include "runtime/render/Camera.h"
+#include "runtime/render/FramePacer.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SortingLayers.h"
 #include "runtime/render/SpriteRenderer.h"
@@ -83,5 +84,14 @@ void SoftwareFrame(benchmark::State& state) {
     state.SetLabel(std::to_string(state.range(0)) + " sprites, 180 tiles and 8 HUD texts in view");
 }
 BENCHMARK(SoftwareFrame)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The window mode's wait for the next frame at 60 frames a second, as nothing else runs: the
+// real time is the frame's length, the CPU time what the wait burns of a core.
+void PacedFrameWait(benchmark::State& state) {
+    rt::FramePacer pacer;
+    pacer.wait(60);
+    for (auto _ : state) benchmark::DoNotOptimize(pacer.wait(60));
+}
+BENCHMARK(PacedFrameWait)->Iterations(120)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

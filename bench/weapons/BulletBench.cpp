@@ -67,6 +67,18 @@ struct Range {
     rt::TemplateRef bullet() const { return {bulletTemplate.get()}; }
 };
 
+// Bullets that reach the right end of their lane start again from its left end, so they stay
+// spread over the lanes however long the run.
+void wrapLanes(const std::vector<rt::Entity*>& bullets) {
+    for (rt::Entity* b : bullets) {
+        const rt::Vec3 p = b->position();
+        if (p.x < kLaneLength) continue;
+        b->setActive(false);  // a fresh flight: its next sweep starts at the left end
+        b->setPosition(rt::Vec3(p.x - kLaneLength, p.y, p.z));
+        b->setActive(true);
+    }
+}
+
 // The same level with its pool idle: the frame cost the bullets add to.
 void BM_LevelWithoutBullets(benchmark::State& state) {
     Range range;
@@ -75,8 +87,6 @@ void BM_LevelWithoutBullets(benchmark::State& state) {
 BENCHMARK(BM_LevelWithoutBullets)->Unit(benchmark::kMicrosecond);
 
 // 1,000 live bullets flying through a level: the cost of one frame (arg 1: bullets with colliders).
-// Each starts again from the left end of its lane when it reaches the right end, so the bullets stay
-// spread over the lanes however long the run.
 void BM_ThousandLiveBullets(benchmark::State& state) {
     Range range(state.range(0) != 0);
     std::vector<rt::Entity*> bullets;
@@ -85,18 +95,9 @@ void BM_ThousandLiveBullets(benchmark::State& state) {
         bullets.push_back(launchBullet(range.bullet(), {static_cast<float>(i % 400), lane, 0},
                                        {nullptr, {1, 0}, false, false, 10, 10}));
     }
-    auto wrap = [&] {
-        for (rt::Entity* b : bullets) {
-            const rt::Vec3 p = b->position();
-            if (p.x < kLaneLength) continue;
-            b->setActive(false);  // a fresh flight: its next sweep starts at the left end
-            b->setPosition(rt::Vec3(p.x - kLaneLength, p.y, p.z));
-            b->setActive(true);
-        }
-    };
     auto frame = [&] {
         range.world.step(kFrame);
-        wrap();
+        wrapLanes(bullets);
     };
     for (int i = 0; i < 60; ++i) frame();
     const long before = allocationCount();
@@ -105,6 +106,28 @@ void BM_ThousandLiveBullets(benchmark::State& state) {
                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ThousandLiveBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// N live bullets with trigger colliders spread evenly over the lanes: the cost per bullet of a frame
+// should stay flat as the lanes fill up.
+void BM_TriggerBulletsPerBullet(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Range range(true, count);
+    std::vector<rt::Entity*> bullets;
+    for (int i = 0; i < count; ++i) {
+        const float lane = static_cast<float>(i % 3) * 3 + 1.5f;
+        const float x = kLaneLength * static_cast<float>(i / 3) / static_cast<float>((count + 2) / 3);
+        bullets.push_back(launchBullet(range.bullet(), {x, lane, 0}, {nullptr, {1, 0}, false, false, 10, 10}));
+    }
+    auto frame = [&] {
+        range.world.step(kFrame);
+        wrapLanes(bullets);
+    };
+    for (int i = 0; i < 60; ++i) frame();
+    for (auto _ : state) frame();
+    state.counters["per_bullet"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TriggerBulletsPerBullet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Holds the shoot control down, polled in the frame's per-frame step as the input bridge polls it.
 struct HeldTrigger final : rt::Behaviour {

@@ -6,6 +6,7 @@
 #include "player/Player.h"
 #include "player/camera/CameraFollow.h"
 #include "runtime/core/Entity.h"
+#include "runtime/core/ScratchList.h"
 #include "runtime/core/TypeInfo.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/Collider.h"
@@ -16,14 +17,16 @@ namespace {
 // The menus and the wave warning are reached by their registered names, so the camera builds
 // without them; a scene without them simply skips these calls. The calls are made after the search,
 // as they may create or destroy entities.
+rt::ScratchList<rt::Behaviour*> foundRoom(64);
+
 void callOnEvery(rt::World& world, std::string_view typeName, std::string_view operation, bool arg) {
-    std::vector<rt::Behaviour*> found;
+    auto found = foundRoom.borrow();
     world.forEachEntity([&](rt::Entity& e) {
         if (!e.activeInHierarchy()) return;
         for (const auto& b : e.behaviours())
-            if (b->type() && b->type()->name == typeName) found.push_back(b.get());
+            if (b->type() && b->type()->name == typeName) found->push_back(b.get());
     });
-    for (rt::Behaviour* b : found) b->call(operation, arg);
+    for (rt::Behaviour* b : *found) b->call(operation, arg);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "runtime/data/Instantiate.h"
 #include "session/SoundManager.h"
 
-void BulletCarrierControl::update() { entity().translate(rt::Vec3(entity().right() * (speed * time().deltaTime))); }
+void BulletCarrierControl::update() {
+    if (speed == 0) return;  // a crate that stands still costs nothing
+    entity().translate(rt::Vec3(entity().right() * (speed * time().deltaTime)));
+}
 
 void BulletCarrierControl::TakeDamage(int /*damage*/, rt::Vec2 /*force*/, rt::Entity* /*instigator*/,
                                       rt::Vec3 /*hitPoint*/) {

@@ -7,6 +7,9 @@
 #include "runtime/core/World.h"
 
 namespace rt {
+namespace {
+constexpr size_t kReservedOneShots = 8;  // room made when enabled, so a one-shot in a frame does not allocate
+}  // namespace
 
 Audio* AudioSource::audio() {
     if (!audio_) audio_ = world().system<Audio>();  // systems outlive every entity of their world
@@ -55,6 +58,7 @@ bool AudioSource::isPlaying() const {
 float AudioSource::time() const { return voice_ && audio_ ? audio_->device().position(voice_) : 0; }
 
 void AudioSource::onEnable() {
+    oneShots_.reserve(kReservedOneShots);
     if (Audio* a = audio()) a->attach(*this);
     if (playOnAwake && clip) play();
 }

@@ -58,6 +58,8 @@ bool NullAudioDevice::running(const Voice& v) const {
 }
 
 void NullAudioDevice::record(AudioRecord::Kind kind, const Voice& v) {
+    // Full: the older half goes, within the room made at the start.
+    if (records_.size() == kKeptRecords) records_.erase(records_.begin(), records_.begin() + kKeptRecords / 2);
     records_.push_back({kind, clock_, v.clip->name(), v.settings, v.id});
 }
 

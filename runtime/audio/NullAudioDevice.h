@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/audio/AudioDevice.h"
@@ -11,15 +11,23 @@ struct AudioRecord {
     enum class Kind { Play, OneShot, Stop, Volume, Mute, Unmute, Pitch };
     Kind kind;
     double time;       ///< the device's clock (real seconds)
-    std::string clip;  ///< resource path
+    std::string_view clip;  ///< resource path (the clip's own name: clips live for the whole run)
     VoiceSettings settings;
     VoiceId voice;
 };
 
-/// Plays nothing but keeps time like a real device and records every request: the headless runner
-/// and the tests use it.
+/// Plays nothing but keeps time like a real device and records every request (the latest
+/// kKeptRecords of them, so a long headless run does not grow): the headless runner and the tests
+/// use it.
 class NullAudioDevice final : public AudioDevice {
 public:
+    static constexpr size_t kKeptRecords = 4096;
+    static constexpr size_t kKeptVoices = 64;  ///< voices at once before the list grows
+
+    NullAudioDevice() {
+        records_.reserve(kKeptRecords);
+        voices_.reserve(kKeptVoices);
+    }
     VoiceId play(const AudioClip& clip, const VoiceSettings& settings, bool oneShot) override;
     void stop(VoiceId voice) override;
     void adjust(VoiceId voice, const VoiceSettings& settings) override;

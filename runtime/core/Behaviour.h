@@ -1,7 +1,13 @@
 #pragma once
+#include <array>
 #include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
+
+#include "runtime/core/CastTable.h"
+#include "runtime/core/TypeId.h"
 
 #include "runtime/core/Routine.h"
 #include "runtime/core/Value.h"
@@ -30,6 +36,10 @@ public:
     Random& random() const;
     /// The registered class of this behaviour, or null for an unregistered one.
     const TypeInfo* type() const { return type_; }
+    /// This behaviour as a T (its class, a base or an interface), or null when it is none: what
+    /// dynamic_cast says, asked once per class and type and then read from the class's table.
+    template <class T> T* as();
+    template <class T> const T* as() const { return const_cast<Behaviour*>(this)->as<T>(); }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -70,8 +80,14 @@ public:
 
     /// Makes a behaviour of type T with its registered defaults, not yet attached.
     template <class T> static std::unique_ptr<T> make() {
-        auto b = std::make_unique<T>();
+        auto b = construct<T>();
         b->type_ = findType(typeid(T));
+        return b;
+    }
+    /// Makes a behaviour of type T that knows which per-frame steps its class has.
+    template <class T> static std::unique_ptr<T> construct() {
+        auto b = std::make_unique<T>();
+        b->steps_ = stepsOf<T>();
         return b;
     }
 
@@ -83,14 +99,50 @@ private:
     friend class World;
     friend class TypeInfo;
     static const TypeInfo* findType(const std::type_info& t);
+    template <class T> T* learnCast(uint32_t typeId);
+
+    // The per-frame steps a class has of its own; the world calls no other. A class whose step it
+    // cannot see (declared out of reach) keeps it.
+    enum Step : uint8_t { kUpdate, kLateUpdate, kFixedUpdate, kStepCount };
+    static constexpr uint8_t kEveryStep = (1 << kStepCount) - 1;
+    template <class T> static constexpr uint8_t stepsOf() {
+        using Inherited = void (Behaviour::*)();
+        uint8_t steps = kEveryStep;
+        if constexpr (requires { &T::update; }) if (std::is_same_v<decltype(&T::update), Inherited>) steps &= ~(1 << kUpdate);
+        if constexpr (requires { &T::lateUpdate; }) if (std::is_same_v<decltype(&T::lateUpdate), Inherited>) steps &= ~(1 << kLateUpdate);
+        if constexpr (requires { &T::fixedUpdate; }) if (std::is_same_v<decltype(&T::fixedUpdate), Inherited>) steps &= ~(1 << kFixedUpdate);
+        return steps;
+    }
 
     Entity* entity_ = nullptr;
+    CastTable* casts_ = nullptr;  // of its class; set when it is attached
     const TypeInfo* type_ = nullptr;
+    uint8_t steps_ = kEveryStep;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;           // onEnable ran without a matching onDisable
-    int32_t updateSlot_ = -1;     // index in the world's list of live behaviours
+    std::array<int32_t, kStepCount> stepSlots_{-1, -1, -1};  // index in the world's list of each step, -1 if none
 };
+
+template <class T> T* Behaviour::as() {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<Plain, Behaviour>) {
+        return this;
+    } else {
+        const uint32_t id = TypeId::of<Plain>();
+        const int32_t offset = casts_ ? casts_->offset(id) : CastTable::kUnknown;
+        if (offset == CastTable::kUnknown) return learnCast<Plain>(id);
+        if (offset == CastTable::kNotA) return nullptr;
+        return std::launder(reinterpret_cast<Plain*>(reinterpret_cast<char*>(this) + offset));
+    }
+}
+
+template <class T> T* Behaviour::learnCast(uint32_t typeId) {
+    T* t = dynamic_cast<T*>(this);
+    if (casts_)
+        casts_->remember(typeId, t ? static_cast<int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(this)) : CastTable::kNotA);
+    return t;
+}
 
 }  // namespace rt

@@ -8,8 +8,8 @@
 
 namespace rt {
 
-Entity::Entity(World& world, uint32_t index, uint32_t generation, std::string name)
-    : world_(&world), index_(index), generation_(generation), name_(std::move(name)) {}
+Entity::Entity(World& world, uint32_t index, uint32_t generation, uint64_t creationOrder, std::string name)
+    : world_(&world), index_(index), generation_(generation), creationOrder_(creationOrder), name_(std::move(name)) {}
 
 Entity::~Entity() = default;
 
@@ -111,6 +111,7 @@ Entity& Entity::root() {
 
 Behaviour& Entity::adopt(std::unique_ptr<Behaviour> b) {
     b->entity_ = this;
+    b->casts_ = &CastTable::of(typeid(*b));
     Behaviour& ref = *b;
     behaviours_.push_back(std::move(b));
     if (built_) world_->behaviourAttached(ref);

@@ -24,6 +24,8 @@ public:
     ~Entity();
 
     World& world() const { return *world_; }
+    /// Grows with every entity a world makes: sorts entities in creation order.
+    uint64_t creationOrder() const { return creationOrder_; }
     EntityRef ref() const { return EntityRef(this); }
 
     const std::string& name() const { return name_; }
@@ -97,12 +99,13 @@ public:
 private:
     friend class World;
     friend class EntityRef;
-    Entity(World& world, uint32_t index, uint32_t generation, std::string name);
+    Entity(World& world, uint32_t index, uint32_t generation, uint64_t creationOrder, std::string name);
     template <class F> static bool visitTree(const Entity& e, bool includeInactive, F& fn);
 
     World* world_;
     uint32_t index_;
     uint32_t generation_;
+    uint64_t creationOrder_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -126,7 +129,7 @@ namespace rt {
 
 template <class T> T* Entity::get() const {
     for (const auto& b : behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        if (T* t = b->as<T>()) return t;
     return nullptr;
 }
 
@@ -152,7 +155,7 @@ template <class T> T* Entity::getInParent() const {
 
 template <class T> void Entity::getAll(std::vector<T*>& out) const {
     for (const auto& b : behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+        if (T* t = b->as<T>()) out.push_back(t);
 }
 
 template <class T> void Entity::getAllInChildren(std::vector<T*>& out, bool includeInactive) const {

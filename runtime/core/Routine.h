@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "runtime/core/RoutineFrames.h"
 #include "runtime/core/Time.h"
 
 namespace rt {
@@ -29,6 +30,9 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;  ///< the Routine awaiting this one, if nested
+
+        static void* operator new(std::size_t size) { return RoutineFrames::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) { RoutineFrames::release(frame, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -8,6 +8,18 @@
 #include "runtime/core/TypeInfo.h"
 
 namespace rt {
+namespace {
+// Room made up front, so a level's Routines and timed calls start without reaching the heap.
+constexpr size_t kReservedRoutines = 256;
+constexpr size_t kReservedCalls = 64;
+}  // namespace
+
+Scheduler::Scheduler(const Time& clock) : clock_(clock) {
+    entries_.reserve(kReservedRoutines);
+    calls_.reserve(kReservedCalls);
+    spareStates_.reserve(kReservedRoutines);
+    for (size_t i = 0; i < kReservedRoutines / 2; ++i) spareStates_.push_back(std::make_unique<RoutineState>());
+}
 
 Scheduler::~Scheduler() {
     for (Entry& e : entries_)
@@ -16,7 +28,7 @@ Scheduler::~Scheduler() {
 
 RoutineId Scheduler::start(Behaviour& owner, Routine routine) {
     if (!routine.valid()) return {};
-    Entry e{nextId_++, &owner, routine.release(), std::make_unique<RoutineState>()};
+    Entry e{nextId_++, &owner, routine.release(), takeState()};
     e.state->clock = &clock_;
     e.state->leaf = e.top;
     e.top.promise().state = e.state.get();
@@ -101,8 +113,18 @@ void Scheduler::runEndOfFrame() {
     compact();
 }
 
+std::unique_ptr<RoutineState> Scheduler::takeState() {
+    if (spareStates_.empty()) return std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state = std::move(spareStates_.back());
+    spareStates_.pop_back();
+    *state = {};
+    return state;
+}
+
 void Scheduler::compact() {
     if (depth_ > 0) return;
+    for (Entry& e : entries_)
+        if (e.dead && !e.top && e.state) spareStates_.push_back(std::move(e.state));
     std::erase_if(entries_, [](const Entry& e) { return e.dead && !e.top; });
     std::erase_if(calls_, [](const Call& c) { return c.dead; });
 }

@@ -16,7 +16,7 @@ struct OperationInfo;
 /// The world's Routines and its calls by name (single and repeating), each owned by a behaviour.
 class Scheduler {
 public:
-    explicit Scheduler(const Time& clock) : clock_(clock) {}
+    explicit Scheduler(const Time& clock);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -63,10 +63,12 @@ private:
     void resume(size_t index);
     void kill(Entry& e);
     void compact();
+    std::unique_ptr<RoutineState> takeState();
 
     const Time& clock_;
     std::vector<Entry> entries_;
     std::vector<Call> calls_;
+    std::vector<std::unique_ptr<RoutineState>> spareStates_;  // of ended Routines, for the next ones
     uint64_t nextId_ = 1;
     int depth_ = 0;  // >0 while a Routine or call runs: entries are only marked dead, not removed
 };

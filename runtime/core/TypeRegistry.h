@@ -115,7 +115,7 @@ private:
 template <class T> TypeBuilder<T> TypeRegistry::add(std::string name) {
     static_assert(std::is_base_of_v<Behaviour, T>, "only behaviours register");
     TypeInfo& info = insert(std::move(name), typeid(T));
-    info.create = [] { return std::unique_ptr<Behaviour>(new T()); };
+    info.create = [] { return std::unique_ptr<Behaviour>(Behaviour::construct<T>()); };
     return TypeBuilder<T>(info);
 }
 

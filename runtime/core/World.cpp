@@ -8,9 +8,19 @@ namespace rt {
 namespace {
 constexpr float kMaxFrameSeconds = 1.0f / 3.0f;  // a long stall must not explode the physics
 constexpr int kMaxPhysicsStepsPerFrame = 8;
+// Room made up front, so that pooled copies going live and pickups going away in a frame do not
+// reach the heap.
+constexpr size_t kReservedLive = 2048;
+constexpr size_t kReservedQueue = 64;
 }  // namespace
 
-World::World(uint64_t seed) : random_(seed), scheduler_(time_) {}
+World::World(uint64_t seed) : random_(seed), scheduler_(time_) {
+    for (auto& list : steppers_) list.reserve(kReservedLive);
+    freeSlots_.reserve(kReservedLive);
+    for (auto* queue : {&startQueue_, &spareBehaviours_, &behaviourDestroyQueue_}) queue->reserve(kReservedQueue);
+    for (auto* queue : {&destroyQueue_, &spareRoots_}) queue->reserve(kReservedQueue);
+    delayedDestroys_.reserve(kReservedQueue);
+}
 
 World::~World() {
     // Every entity goes, in creation order, with its callbacks; then the systems.
@@ -30,8 +40,7 @@ Entity& World::allocate(std::string name, Entity* parent, bool built) {
         slots_.push_back({});
     }
     Slot& slot = slots_[index];
-    slot.entity.reset(new Entity(*this, index, slot.generation, std::move(name)));
-    slot.serial = nextSerial_++;
+    slot.entity.reset(new Entity(*this, index, slot.generation, nextCreationOrder_++, std::move(name)));
     order_.push_back(index);
     ++liveCount_;
     Entity& e = *slot.entity;
@@ -90,16 +99,21 @@ void World::deactivate(Entity& e) {
 
 void World::goLive(Behaviour& b) {
     b.live_ = true;
-    b.updateSlot_ = static_cast<int32_t>(live_.size());
-    live_.push_back(&b);
+    for (size_t step = 0; step < steppers_.size(); ++step) {
+        if (!(b.steps_ & (1 << step))) continue;
+        b.stepSlots_[step] = static_cast<int32_t>(steppers_[step].size());
+        steppers_[step].push_back(&b);
+    }
     if (!b.started_) startQueue_.push_back(&b);
     b.onEnable();
 }
 
 void World::goDormant(Behaviour& b) {
     b.live_ = false;
-    if (b.updateSlot_ >= 0) live_[static_cast<size_t>(b.updateSlot_)] = nullptr;
-    b.updateSlot_ = -1;
+    for (size_t step = 0; step < steppers_.size(); ++step) {
+        if (b.stepSlots_[step] >= 0) steppers_[step][static_cast<size_t>(b.stepSlots_[step])] = nullptr;
+        b.stepSlots_[step] = -1;
+    }
     liveDirty_ = true;
     scheduler_.stopAll(b);
     b.onDisable();
@@ -126,14 +140,13 @@ void World::destroy(Entity& e, float delay) {
         delayedDestroys_.push_back({EntityRef(&e), static_cast<double>(time_.time) + delay});
         return;
     }
-    std::vector<Entity*> stack{&e};
-    while (!stack.empty()) {
-        Entity* x = stack.back();
-        stack.pop_back();
-        x->destroyPending_ = true;
-        for (Entity* c : x->children_) stack.push_back(c);
-    }
+    markDestroyPending(e);
     destroyQueue_.push_back(&e);
+}
+
+void World::markDestroyPending(Entity& e) {
+    e.destroyPending_ = true;
+    for (Entity* c : e.children_) markDestroyPending(*c);
 }
 
 void World::destroy(Behaviour& b) {
@@ -176,11 +189,17 @@ void World::findAllByTag(std::string_view tag, std::vector<Entity*>& out) const 
     }
 }
 
-template <class Fn> void World::forLive(Fn fn) {
+template <class Fn> void World::forSystems(Fn fn) {
+    // By index: a system may be added on its first use inside a hook (the UI layout is).
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].second);
+}
+
+template <class Fn> void World::forLive(Behaviour::Step step, Fn fn) {
     // Behaviours enabled during this pass wait for the next frame.
-    const size_t n = live_.size();
+    const std::vector<Behaviour*>& list = steppers_[step];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = live_[i]; b && b->started_) fn(*b);
+        if (Behaviour* b = list[i]; b && b->started_) fn(*b);
 }
 
 void World::runStarts() {
@@ -204,7 +223,7 @@ void World::step(float realSeconds) {
     timeAcc_ += dt;
     time_.time = static_cast<float>(timeAcc_);
 
-    for (auto& [type, s] : systems_) s->beginFrame(*this);
+    forSystems([&](System& s) { s.beginFrame(*this); });
 
     fixedAcc_ += dt;
     const double fixedStep = time_.fixedDeltaTime;
@@ -213,19 +232,19 @@ void World::step(float realSeconds) {
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
-        forLive([](Behaviour& b) { b.fixedUpdate(); });
-        for (auto& [type, s] : systems_) s->physicsStep(*this, time_.fixedDeltaTime);
+        forLive(Behaviour::kFixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
+        forSystems([&](System& s) { s.physicsStep(*this, time_.fixedDeltaTime); });
         time_.inFixedStep = false;
         time_.deltaTime = dt;
     }
     if (fixedAcc_ > fixedStep) fixedAcc_ = 0;  // dropped steps are not caught up later
 
     runStarts();
-    forLive([](Behaviour& b) { b.update(); });
+    forLive(Behaviour::kUpdate, [](Behaviour& b) { b.update(); });
     scheduler_.runDue();
-    forLive([](Behaviour& b) { b.lateUpdate(); });
+    forLive(Behaviour::kLateUpdate, [](Behaviour& b) { b.lateUpdate(); });
     scheduler_.runEndOfFrame();
-    for (auto& [type, s] : systems_) s->draw(*this);
+    forSystems([&](System& s) { s.draw(*this); });
 
     for (auto& d : delayedDestroys_)
         if (static_cast<double>(time_.time) >= d.due - 1e-6)
@@ -235,14 +254,15 @@ void World::step(float realSeconds) {
     });
     flushDestroyed();
     compactLive();
-    for (auto& [type, s] : systems_) s->endFrame(*this);
+    forSystems([&](System& s) { s.endFrame(*this); });
 }
 
 void World::flushDestroyed() {
     if (destroyQueue_.empty() && behaviourDestroyQueue_.empty()) return;
     // Callbacks of the dying may destroy more or add behaviours: loop until nothing is queued.
     while (!destroyQueue_.empty() || !behaviourDestroyQueue_.empty()) {
-        std::vector<Behaviour*> behaviours;
+        // The batches borrow the spare buffers (a nested flush finds them taken and makes its own).
+        std::vector<Behaviour*> behaviours = std::move(spareBehaviours_);
         behaviours.swap(behaviourDestroyQueue_);
         for (Behaviour* b : behaviours) {
             Entity& e = b->entity();
@@ -254,13 +274,17 @@ void World::flushDestroyed() {
             auto it = std::find_if(e.behaviours_.begin(), e.behaviours_.end(), [&](auto& p) { return p.get() == b; });
             if (it != e.behaviours_.end()) e.behaviours_.erase(it);
         }
-        std::vector<Entity*> roots;
+        behaviours.clear();
+        spareBehaviours_ = std::move(behaviours);
+        std::vector<Entity*> roots = std::move(spareRoots_);
         roots.swap(destroyQueue_);
         for (Entity* e : roots) {
             if (e->parent_) std::erase(e->parent_->children_, e);
             e->parent_ = nullptr;
             teardown(*e);
         }
+        roots.clear();
+        spareRoots_ = std::move(roots);
     }
     std::erase_if(order_, [&](uint32_t i) { return !slots_[i].entity; });
 }
@@ -285,7 +309,7 @@ void World::teardown(Entity& e) {
 }
 
 void World::free(Entity& e) {
-    for (auto& [type, s] : systems_) s->entityDestroyed(*this, e);
+    forSystems([&](System& s) { s.entityDestroyed(*this, e); });
     for (auto& b : e.behaviours_) std::erase(startQueue_, b.get());
     Slot& slot = slots_[e.index_];
     const uint32_t index = e.index_;
@@ -298,14 +322,17 @@ void World::free(Entity& e) {
 void World::compactLive() {
     if (!liveDirty_) return;
     liveDirty_ = false;
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r) {
-        if (!live_[r]) continue;
-        live_[w] = live_[r];
-        live_[w]->updateSlot_ = static_cast<int32_t>(w);
-        ++w;
+    for (size_t step = 0; step < steppers_.size(); ++step) {
+        std::vector<Behaviour*>& list = steppers_[step];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[w] = list[r];
+            list[w]->stepSlots_[step] = static_cast<int32_t>(w);
+            ++w;
+        }
+        list.resize(w);
     }
-    live_.resize(w);
 }
 
 }  // namespace rt

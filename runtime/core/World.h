@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "runtime/core/Scheduler.h"
 #include "runtime/core/System.h"
 #include "runtime/core/Time.h"
+#include "runtime/core/TypeId.h"
 
 namespace rt {
 
@@ -74,7 +74,6 @@ private:
     struct Slot {
         std::unique_ptr<Entity> entity;
         uint32_t generation = 1;
-        uint64_t serial = 0;  // creation order
     };
     struct DelayedDestroy {
         EntityRef entity;
@@ -85,7 +84,9 @@ private:
     void goLive(Behaviour& b);
     void goDormant(Behaviour& b);
     void runStarts();
-    template <class Fn> void forLive(Fn fn);
+    template <class Fn> void forLive(Behaviour::Step step, Fn fn);
+    template <class Fn> void forSystems(Fn fn);
+    void markDestroyPending(Entity& e);
     void flushDestroyed();
     void teardown(Entity& e);
     void free(Entity& e);
@@ -98,15 +99,18 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> order_;  // slot indexes in creation order (destroyed ones dropped at flush)
-    uint64_t nextSerial_ = 1;
+    uint64_t nextCreationOrder_ = 1;
     size_t liveCount_ = 0;
-    std::vector<Behaviour*> live_;        // enabled behaviours of live entities; null = removed
+    // Enabled behaviours of live entities whose class has the step, by step; null = removed.
+    std::array<std::vector<Behaviour*>, Behaviour::kStepCount> steppers_;
     std::vector<Behaviour*> startQueue_;  // awaiting their first-frame call
     std::vector<Entity*> destroyQueue_;
     std::vector<Behaviour*> behaviourDestroyQueue_;
+    std::vector<Entity*> spareRoots_;           // capacity for the destroy queue's next batch
+    std::vector<Behaviour*> spareBehaviours_;
     std::vector<DelayedDestroy> delayedDestroys_;
     bool liveDirty_ = false;
-    std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+    std::vector<std::pair<uint32_t, std::unique_ptr<System>>> systems_;  // by TypeId
 };
 
 template <class F> void World::forEachEntity(F&& fn) const {
@@ -135,13 +139,14 @@ template <class T> void World::findObjectsOfType(std::vector<T*>& out, bool incl
 
 template <class T> T& World::addSystem(std::unique_ptr<T> system) {
     T& ref = *system;
-    systems_.emplace_back(typeid(T), std::move(system));
+    systems_.emplace_back(TypeId::of<T>(), std::move(system));
     return ref;
 }
 
 template <class T> T* World::system() const {
+    const uint32_t id = TypeId::of<T>();
     for (const auto& [type, s] : systems_)
-        if (type == typeid(T)) return static_cast<T*>(s.get());
+        if (type == id) return static_cast<T*>(s.get());
     return nullptr;
 }
 

@@ -4,6 +4,10 @@
 
 namespace rt {
 
+ColliderGrid::ColliderGrid(float cellSize) : cellSize_(cellSize), inverse_(1.0f / cellSize) {
+    cells_.reserve(kReservedCells, [](std::vector<uint32_t>& ids) { ids.reserve(kCellCapacity); });
+}
+
 void ColliderGrid::nextStamp() {
     if (++stamp_ == 0) {  // wrapped: old stamps could match again
         std::fill(stamps_.begin(), stamps_.end(), 0u);

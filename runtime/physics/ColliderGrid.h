@@ -16,7 +16,7 @@ namespace rt {
 /// ground allocate nothing in steady play.
 class ColliderGrid {
 public:
-    explicit ColliderGrid(float cellSize = 2.0f) : cellSize_(cellSize), inverse_(1.0f / cellSize) {}
+    explicit ColliderGrid(float cellSize = 2.0f);
 
     void insert(uint32_t id, const b2AABB& box);
     void remove(uint32_t id, const b2AABB& box);
@@ -37,6 +37,7 @@ private:
     };
     static constexpr int64_t kMaxCellsPerProxy = 256;
     static constexpr size_t kCellCapacity = 8;  // ids a new cell has room for before it grows
+    static constexpr size_t kReservedCells = 1024;  // cells made up front: a level's tiles and movers
 
     int cellOf(float v) const { return static_cast<int>(std::floor(v * inverse_)); }
     Range range(const b2AABB& box) const {

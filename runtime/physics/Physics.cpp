@@ -18,6 +18,7 @@
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "runtime/physics/SpringJoint2D.h"
+#include "runtime/physics/WorldLimits.h"
 
 namespace rt {
 namespace {
@@ -28,6 +29,7 @@ constexpr int kPositionIterations = 3;
 constexpr float kFriction = 0.4f;
 constexpr float kMinMass = 1e-4f;         // kilograms; a zero mass would make the body immovable
 constexpr float kMinPolygonArea = 1e-5f;  // smaller shapes break Box2D's hull
+constexpr float kWeldDistance = 0.5f * b2_linearSlop;  // Box2D merges polygon points closer than this
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
@@ -42,6 +44,7 @@ Affine frameOf(const Affine& m) { return Affine::fromTRS({m.tx, m.ty}, {0, 0, an
 
 // True when two maps differ only by translation and rotation, so the shapes built for one fit the other.
 bool sameShapeFrame(const Affine& x, const Affine& y) {
+    if (x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d) return true;  // moved without turning
     const Affine lx = frameOf(x).inverse() * x, ly = frameOf(y).inverse() * y;
     constexpr float eps = 1e-4f;
     return std::fabs(lx.a - ly.a) < eps && std::fabs(lx.b - ly.b) < eps && std::fabs(lx.c - ly.c) < eps &&
@@ -94,25 +97,33 @@ b2BodyType toB2(RigidbodyType2D t) {
 
 }  // namespace
 
-/// Turns a collider's shapes into fixtures on one body.
+/// Turns a collider's shapes into fixtures on one body, skipping those Box2D cannot take (it
+/// asserts on them); skipped() names the first.
 class Physics::FixtureSink final : public ShapeSink {
 public:
     FixtureSink(Physics& physics, uint32_t slot, b2Body& body) : physics_(physics), slot_(slot), body_(body) {}
 
     void polygon(const Vec2* points, int count) override {
+        if (count < 3 || count > b2_maxPolygonVertices) return skip("a polygon without 3 to 8 points");
+        // Box2D welds points closer than half its slop and gives up below three.
         b2Vec2 v[b2_maxPolygonVertices];
-        float area = 0;
+        int kept = 0;
         for (int i = 0; i < count; ++i) {
-            v[i] = toB2(points[i]);
-            const Vec2 a = points[i], b = points[(i + 1) % count];
-            area += a.x * b.y - b.x * a.y;
+            if (!withinWorld(points[i])) return skip("a polygon with a point out of reach (not finite or too far)");
+            const b2Vec2 p = toB2(points[i]);
+            bool unique = true;
+            for (int k = 0; k < kept && unique; ++k) unique = b2DistanceSquared(p, v[k]) >= kWeldDistance * kWeldDistance;
+            if (unique) v[kept++] = p;
         }
-        if (std::fabs(area) * 0.5f < kMinPolygonArea) return skip("a polygon without area");
+        float area = 0;
+        for (int i = 0; i < kept; ++i) area += b2Cross(v[i], v[(i + 1) % kept]);
+        if (kept < 3 || std::fabs(area) * 0.5f < kMinPolygonArea) return skip("a polygon too thin to have an area");
         b2PolygonShape shape;
-        shape.Set(v, count);
+        shape.Set(v, kept);
         physics_.createFixture(slot_, body_, shape);
     }
     void circle(Vec2 center, float radius) override {
+        if (!withinWorld(center) || !withinWorld(radius)) return skip("a circle out of reach (not finite or too far)");
         if (radius <= 0) return skip("a circle without radius");
         b2CircleShape shape;
         shape.m_p = toB2(center);
@@ -120,20 +131,23 @@ public:
         physics_.createFixture(slot_, body_, shape);
     }
     void edge(Vec2 a, Vec2 b) override {
+        if (!withinWorld(a) || !withinWorld(b)) return skip("an edge out of reach (not finite or too far)");
         if ((b - a).sqrLength() < b2_linearSlop * b2_linearSlop) return skip("an edge without length");
         b2EdgeShape shape;
         shape.SetTwoSided(toB2(a), toB2(b));
         physics_.createFixture(slot_, body_, shape);
     }
 
+    const char* skipped() const { return skipped_; }
+
 private:
     void skip(const char* what) {
-        const Collider& c = *physics_.slots_[slot_].collider;
-        Log::warning("collider on \"" + c.entity().name() + "\": skipped " + what);
+        if (!skipped_) skipped_ = what;
     }
     Physics& physics_;
     uint32_t slot_;
     b2Body& body_;
+    const char* skipped_ = nullptr;
 };
 
 Physics::Physics(Vec2 gravity) : world_(toB2(gravity)) {
@@ -145,6 +159,16 @@ Physics::Physics(Vec2 gravity) : world_(toB2(gravity)) {
     slots_.emplace_back();  // slot 0 stays empty, so a zeroed handle is never valid
     slots_[0].generation = 0;
     watches_.emplace_back();  // watch 0 means none
+    // Room made up front, so contacts, pickups and pooled colliders coming and going in a frame do
+    // not reach the heap.
+    constexpr size_t kReserved = 256;
+    for (auto* list : {&freeProxies_, &freeSlots_, &freeWatches_}) list->reserve(kReserved);
+    for (auto* pairs : {&pairs_, &previousPairs_}) pairs->reserve(kReserved);
+    events_.reserve(kReserved);
+    scratchHits_.reserve(kReserved);
+    scratchSlots_.reserve(kReserved);
+    scratchColliders_.reserve(kReserved);
+    watchOf_.reserve(kReserved, [](uint32_t&) {});
 }
 
 Physics::~Physics() {
@@ -187,6 +211,7 @@ void Physics::addCollider(Collider& c) {
     }
     slots_[slot].collider = &c;
     slots_[slot].moved = false;
+    slots_[slot].warned = false;
     c.physics_ = this;
     c.slot_ = slot;
     attach(slot);
@@ -229,6 +254,7 @@ void Physics::attach(uint32_t slot) {
         bodyFrame = frameOf(rb->entity().localToWorld());
     } else {
         s.watch = watch(e);  // the physics step moves it where the game puts its entity
+        if (!withinWorld(s.placed)) return warn(slot, "its entity's place is out of reach (not finite or too far)");
         if (s.moved) {
             b2BodyDef def;
             def.type = b2_staticBody;
@@ -249,7 +275,15 @@ void Physics::attach(uint32_t slot) {
     const Affine toBody = bodyFrame.inverse() * s.placed;
     FixtureSink sink(*this, slot, *body);
     s.collider->buildShapes(toBody, sink);
+    if (sink.skipped()) warn(slot, std::string("skipped ") + sink.skipped());
     if (s.host) applyMass(*s.host);
+}
+
+void Physics::warn(uint32_t slot, const std::string& what) {
+    Slot& s = slots_[slot];
+    if (s.warned) return;  // once while enabled, however often it is rebuilt
+    s.warned = true;
+    Log::warning("collider on \"" + s.collider->entity().name() + "\": " + what);
 }
 
 uint32_t Physics::watch(const Entity& e) {
@@ -316,10 +350,15 @@ void Physics::createFixture(uint32_t slot, b2Body& body, const b2Shape& shape) {
     Proxy& p = proxies_[id];
     p.fixture = body.CreateFixture(&def);
     p.slot = slot;
+    p.entity = &slots_[slot].collider->entity();
+    p.trigger = def.isSensor;
     p.box = tightBox(*p.fixture->GetShape(), body.GetTransform());
     grid_.insert(id, p.box);
     slots_[slot].proxies.push_back(id);
-    if (def.isSensor) triggerProxies_.push_back(id);
+    if (def.isSensor) {
+        p.triggerIndex = static_cast<uint32_t>(triggerProxies_.size());
+        triggerProxies_.push_back(id);
+    }
 }
 
 void Physics::detach(uint32_t slot) {
@@ -327,7 +366,12 @@ void Physics::detach(uint32_t slot) {
     for (uint32_t id : s.proxies) {
         Proxy& p = proxies_[id];
         grid_.remove(id, p.box);
-        if (p.fixture->IsSensor()) std::erase(triggerProxies_, id);
+        if (p.trigger) {  // swapped out: thousands of bullets come and go
+            const uint32_t last = triggerProxies_.back();
+            triggerProxies_[p.triggerIndex] = last;
+            proxies_[last].triggerIndex = p.triggerIndex;
+            triggerProxies_.pop_back();
+        }
         p.fixture->GetBody()->DestroyFixture(p.fixture);
         p.fixture = nullptr;
         freeProxies_.push_back(id);
@@ -372,8 +416,14 @@ void Physics::addBody(Rigidbody2D& rb) {
     rb.synced_ = e.localToWorld();
     b2BodyDef def;
     def.type = toB2(rb.bodyType);
-    def.position = {rb.synced_.tx, rb.synced_.ty};
-    def.angle = angleOf(rb.synced_);
+    if (withinWorld(rb.synced_)) {
+        def.position = {rb.synced_.tx, rb.synced_.ty};
+        def.angle = angleOf(rb.synced_);
+    } else {
+        // Box2D asserts on such a body: it waits, switched off, until its entity is put in reach.
+        Log::warning("rigid body on \"" + e.name() + "\": its entity's place is out of reach (not finite or too far)");
+        def.enabled = false;
+    }
     def.linearVelocity = toB2(rb.velocity_);
     def.angularVelocity = rb.angularVelocity_ / kDegrees;
     def.awake = rb.startAwake;
@@ -511,7 +561,8 @@ void Physics::connectSprings() {
 void Physics::syncCollider(uint32_t slot) {
     Slot& s = slots_[slot];
     const Affine now = s.collider->entity().localToWorld();
-    if (same(now, s.placed)) return;
+    // Out of reach, it stays where it was (or, without a place yet, shapeless until it has one).
+    if (same(now, s.placed) || (!withinWorld(now) && (s.ownBody || s.proxies.empty()))) return;
     if (!s.ownBody || !sameShapeFrame(now, s.placed)) {
         s.moved = true;  // from now on on a body of its own, which moves without rebuilding
         detach(slot);
@@ -525,13 +576,23 @@ void Physics::syncCollider(uint32_t slot) {
 
 void Physics::syncBody(Rigidbody2D& rb) {
     const Affine now = rb.entity().localToWorld();
-    if (same(now, rb.synced_)) return;
+    if (same(now, rb.synced_) || !withinWorld(now)) return;  // out of reach: stays where it was
     const bool reshape = !sameShapeFrame(now, rb.synced_);
     rb.synced_ = now;
     rb.body_->SetTransform({now.tx, now.ty}, angleOf(now));
     rb.body_->SetAwake(true);
-    if (reshape) rebuildHosted(rb);
-    else updateProxies(*rb.body_);
+    if (!rb.body_->IsEnabled()) {  // it waited out of reach, its colliders without shapes
+        rb.body_->SetEnabled(true);
+        for (uint32_t slot = 1; slot < slots_.size(); ++slot)
+            if (slots_[slot].collider && slots_[slot].host == &rb) {
+                detach(slot);
+                attach(slot);
+            }
+    } else if (reshape) {
+        rebuildHosted(rb);
+    } else {
+        updateProxies(*rb.body_);
+    }
 }
 
 void Physics::syncTransforms() {
@@ -548,7 +609,7 @@ void Physics::syncTransforms() {
 void Physics::writeBack() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body& body = *rb->body_;
-        if (body.GetType() == b2_staticBody || !body.IsAwake()) continue;
+        if (body.GetType() == b2_staticBody || !body.IsAwake() || !body.IsEnabled()) continue;
         Entity& e = rb->entity();
         const b2Vec2 p = body.GetPosition();
         const Vec3 old = e.position();

@@ -109,7 +109,10 @@ private:
 
     struct Proxy {  // one fixture, as the broad phase and the fixture's user data know it
         b2Fixture* fixture = nullptr;
+        const Entity* entity = nullptr;  // its collider's, read for the layer before any geometry
         uint32_t slot = 0;
+        bool trigger = false;
+        uint32_t triggerIndex = 0;       // its place in triggerProxies_ while a trigger
         b2AABB box{};
     };
     struct Slot {  // one registered collider
@@ -119,6 +122,7 @@ private:
         b2Body* ownBody = nullptr;    // a static body of its own once the game has moved it, else
         b2Body* sharedBody = nullptr; // one of sharedBodies_
         bool moved = false;
+        bool warned = false;          // a shape it could not take was logged
         std::vector<uint32_t> proxies;
         Affine placed{};              // the entity's world map the shapes were placed by
         uint32_t watch = 0;           // its entity in watches_ (0: none, a body carries it)
@@ -151,6 +155,8 @@ private:
     b2Body* takeSharedBody();
     void releaseSharedBody(b2Body* body);
     void detach(uint32_t slot);
+    /// Logs once per enabling what was wrong with the collider's shapes.
+    void warn(uint32_t slot, const std::string& what);
     void createFixture(uint32_t slot, b2Body& body, const b2Shape& shape);
     void updateProxies(b2Body& body);
     void rebuildHosted(Rigidbody2D& rb);
@@ -178,6 +184,7 @@ private:
     void queueCollision(b2Contact& contact, bool enter);
 
     // Queries.
+    friend class CastArea;
     /// Box2D pads polygons and edges with a skin; overlaps and casts here are of the shapes as drawn.
     static float trueRadius(const b2Shape& s);
     static bool shapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb);

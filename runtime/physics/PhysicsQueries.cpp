@@ -12,11 +12,13 @@
 #include "runtime/core/Entity.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
+#include "runtime/physics/RaySegment.h"
+#include "runtime/physics/WorldLimits.h"
 
 namespace rt {
 namespace {
 
-constexpr float kMaxDistance = 1e5f;  // world units; longer casts are cut here
+constexpr float kMaxDistance = RaySegment::kMaxDistance;
 constexpr float kTouching = 1e-5f;
 constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 // Rays longer than this (world units) walk Box2D's tree, which skips empty space faster than grid
@@ -38,24 +40,9 @@ bool contains(const b2AABB& box, b2Vec2 p) {
     return p.x >= box.lowerBound.x && p.x <= box.upperBound.x && p.y >= box.lowerBound.y && p.y <= box.upperBound.y;
 }
 
-// Whether the segment from + t d, t in [0, maxFraction], meets the box (slab test).
-bool segmentMeetsBox(const b2AABB& box, b2Vec2 from, b2Vec2 d, float maxFraction) {
-    float lo = 0, hi = maxFraction;
-    for (int axis = 0; axis < 2; ++axis) {
-        const float o = axis ? from.y : from.x, v = axis ? d.y : d.x;
-        const float min = axis ? box.lowerBound.y : box.lowerBound.x, max = axis ? box.upperBound.y : box.upperBound.x;
-        if (std::fabs(v) < 1e-12f) {
-            if (o < min || o > max) return false;
-            continue;
-        }
-        const float inv = 1.0f / v;
-        float t0 = (min - o) * inv, t1 = (max - o) * inv;
-        if (t0 > t1) std::swap(t0, t1);
-        lo = std::max(lo, t0);
-        hi = std::min(hi, t1);
-        if (lo > hi) return false;
-    }
-    return true;
+// Whether a cast or overlap of a shape covering `area`, swept along `travel`, is one the physics can take.
+bool withinWorld(const b2AABB& area, Vec2 travel = {}) {
+    return withinWorld(toVec(area.lowerBound)) && withinWorld(toVec(area.upperBound)) && withinWorld(travel);
 }
 
 b2Transform placeAt(Vec2 center, float angleDegrees) {
@@ -79,11 +66,11 @@ b2CircleShape circleShape(float radius) {
 }  // namespace
 
 bool Physics::accepts(const Proxy& p, LayerMask mask) const {
-    const Collider& c = colliderOf(p);
-    return (queriesHitTriggers || !c.isTrigger) && mask.contains(c.entity().layer());
+    return (queriesHitTriggers || !p.trigger) && mask.contains(p.entity->layer());
 }
 
 void Physics::sortAndMerge(std::vector<RaycastHit>& hits) {
+    if (hits.size() < 2) return;
     // Insertion sort: hits are few, and std::stable_sort would allocate a buffer on every query.
     for (size_t i = 1; i < hits.size(); ++i)
         for (size_t k = i; k > 0 && hits[k].fraction < hits[k - 1].fraction; --k) std::swap(hits[k], hits[k - 1]);
@@ -101,12 +88,11 @@ void Physics::sortAndMerge(std::vector<RaycastHit>& hits) {
 
 int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std::vector<RaycastHit>& out) {
     out.clear();
-    b2RayCastInput in{from, to, 1.0f};
-    const b2Vec2 d = to - from;
-    const float length = d.Length();
-    const Vec2 back = length > 0 ? Vec2{-d.x / length, -d.y / length} : Vec2{};
+    if (!withinWorld(toVec(from)) || !withinWorld(toVec(to)) || from == to) return 0;
+    RaySegment ray(from, to);
+    b2RayCastInput& in = ray.in;
     auto record = [&](const Proxy& p, float fraction, Vec2 normal) {
-        RaycastHit h{toVec(from + fraction * d), normal, fraction * length, fraction, slots_[p.slot].collider};
+        const RaycastHit h = ray.hit(fraction, normal, slots_[p.slot].collider);
         if (!firstOnly) {
             out.push_back(h);
         } else {
@@ -116,13 +102,12 @@ int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std
     };
     auto test = [&](uint32_t id) {
         const Proxy& p = proxies_[id];
-        // The proxy's own box first: it rejects most candidates without touching the collider.
-        if (!segmentMeetsBox(p.box, from, d, in.maxFraction) || !accepts(p, mask)) return;
-        b2RayCastOutput o;
-        if (p.fixture->RayCast(&o, in, 0)) record(p, o.fraction, toVec(o.normal));
-        else if (queriesStartInColliders && contains(p.box, from) && p.fixture->TestPoint(from)) record(p, 0, back);
+        float fraction;
+        Vec2 normal;
+        if (accepts(p, mask) && ray.meets(p.box, *p.fixture, queriesStartInColliders, fraction, normal))
+            record(p, fraction, normal);
     };
-    if (length <= kTreeRayLength) {
+    if (ray.length <= kTreeRayLength) {
         grid_.querySegment(from, to, [&](uint32_t id) {
             test(id);
             return in.maxFraction;
@@ -142,18 +127,17 @@ int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std
         if (in.maxFraction > 0) world_.RayCast(&tree, from, to);
     }
     if (!firstOnly) sortAndMerge(out);
-    if (debugDraw_) drawCast(nullptr, placeAt(toVec(from), 0), toVec(d), !out.empty());
+    if (debugDraw_) drawCast(nullptr, placeAt(toVec(from), 0), toVec(ray.d), !out.empty());
     return static_cast<int>(out.size());
 }
 
 RaycastHit Physics::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
-    const Vec2 to = origin + direction.normalized() * std::clamp(distance, 0.0f, kMaxDistance);
-    return castRay(toB2(origin), toB2(to), mask, true, scratchHits_) ? scratchHits_[0] : RaycastHit{};
+    return castRay(toB2(origin), toB2(RaySegment::end(origin, direction, distance)), mask, true, scratchHits_) ? scratchHits_[0]
+                                                                                                     : RaycastHit{};
 }
 
 int Physics::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::vector<RaycastHit>& out) {
-    const Vec2 to = origin + direction.normalized() * std::clamp(distance, 0.0f, kMaxDistance);
-    return castRay(toB2(origin), toB2(to), mask, false, out);
+    return castRay(toB2(origin), toB2(RaySegment::end(origin, direction, distance)), mask, false, out);
 }
 
 RaycastHit Physics::linecast(Vec2 from, Vec2 to, LayerMask mask) {
@@ -221,18 +205,20 @@ bool Physics::sweepShape(const b2Shape& target, const b2Transform& xfA, const b2
 int Physics::castShape(const b2Shape& shape, const b2Transform& at, Vec2 direction, float distance, LayerMask mask,
                        bool firstOnly, std::vector<RaycastHit>& out) {
     out.clear();
+    if (!std::isfinite(distance)) return 0;
     const Vec2 dir = direction.normalized();
     distance = dir == Vec2{} ? 0.0f : std::clamp(distance, 0.0f, kMaxDistance);
     const b2Vec2 travel = toB2(dir * distance);
     b2AABB area;
     shape.ComputeAABB(&area, at, 0);
+    if (!withinWorld(area, direction * distance)) return 0;
     b2AABB end = area;
     end.lowerBound += travel;
     end.upperBound += travel;
     area.Combine(end);
     grid_.queryBox(area, [&](uint32_t id) {
         const Proxy& p = proxies_[id];
-        if (!b2TestOverlap(p.box, area) || !accepts(p, mask)) return;
+        if (!accepts(p, mask) || !b2TestOverlap(p.box, area)) return;
         RaycastHit h;
         if (!sweepShape(*p.fixture->GetShape(), p.fixture->GetBody()->GetTransform(), shape, at, dir, distance, h)) return;
         h.collider = slots_[p.slot].collider;
@@ -275,10 +261,11 @@ int Physics::overlapShape(const b2Shape& shape, const b2Transform& at, LayerMask
     out.clear();
     b2AABB area;
     shape.ComputeAABB(&area, at, 0);
+    if (!withinWorld(area)) return 0;
     grid_.queryBox(area, [&](uint32_t id) {
         if (firstOnly && !out.empty()) return;
         const Proxy& p = proxies_[id];
-        if (!b2TestOverlap(p.box, area) || !accepts(p, mask)) return;
+        if (!accepts(p, mask) || !b2TestOverlap(p.box, area)) return;
         if (!shapesOverlap(*p.fixture->GetShape(), p.fixture->GetBody()->GetTransform(), shape, at)) return;
         Collider* c = slots_[p.slot].collider;
         if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
@@ -289,10 +276,11 @@ int Physics::overlapShape(const b2Shape& shape, const b2Transform& at, LayerMask
 
 int Physics::overlapPointAll(Vec2 point, LayerMask mask, std::vector<Collider*>& out) {
     out.clear();
+    if (!withinWorld(point)) return 0;
     const b2Vec2 p = toB2(point);
     grid_.queryBox({p, p}, [&](uint32_t id) {
         const Proxy& q = proxies_[id];
-        if (!contains(q.box, p) || !accepts(q, mask) || !q.fixture->TestPoint(p)) return;
+        if (!accepts(q, mask) || !contains(q.box, p) || !q.fixture->TestPoint(p)) return;
         Collider* c = slots_[q.slot].collider;
         if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     });

@@ -33,6 +33,18 @@ public:
         if (auto node = map_.extract(key)) spare_.push_back(std::move(node));
     }
 
+    /// Makes room for `count` keys now, each spare value readied by `prepare`, so that the map's
+    /// first `count` keys allocate nothing later either.
+    template <class Prepare> void reserve(size_t count, Prepare prepare) {
+        map_.reserve(count);
+        spare_.reserve(count);
+        Map maker;
+        while (spare_.size() < count) {
+            prepare(maker.try_emplace(Key{}).first->second);
+            spare_.push_back(maker.extract(Key{}));
+        }
+    }
+
 private:
     using Map = std::unordered_map<Key, Value>;
     Map map_;

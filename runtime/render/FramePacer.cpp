@@ -1,23 +1,24 @@
 #include "runtime/render/FramePacer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <thread>
 
 namespace rt {
 
 float FramePacer::wait(int framesPerSecond) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (last_ == 0) last_ = SDL_GetPerformanceCounter();
+    Clock::time_point now = Clock::now();
+    if (last_ == Clock::time_point{}) last_ = due_ = now;
     if (framesPerSecond > 0) {
-        const double due = static_cast<double>(last_) + frequency / framesPerSecond;
-        for (double now = static_cast<double>(SDL_GetPerformanceCounter()); now < due; now = static_cast<double>(SDL_GetPerformanceCounter())) {
-            const double ms = (due - now) * 1000.0 / frequency;
-            if (ms > 2) SDL_Delay(static_cast<Uint32>(ms - 1));  // the last millisecond spins: SDL_Delay overshoots
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+        // Frames fall due on a fixed grid, so a late wake-up shortens the next wait instead of
+        // slowing the game; after a stall the grid starts again from now.
+        due_ = now - due_ > period ? now : due_ + period;
+        if (due_ > now) {
+            std::this_thread::sleep_until(due_);
+            now = Clock::now();
         }
     }
-    const uint64_t now = SDL_GetPerformanceCounter();
-    const float seconds = static_cast<float>(static_cast<double>(now - last_) / frequency);
+    const float seconds = std::chrono::duration<float>(now - last_).count();
     last_ = now;
     return std::min(seconds, 0.25f);
 }

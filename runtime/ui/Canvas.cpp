@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/ui/UiLayout.h"
+
 namespace rt {
 
 float Canvas::scaleFactor(Vec2 screen) const {
@@ -10,5 +12,9 @@ float Canvas::scaleFactor(Vec2 screen) const {
     const float w = std::log2(screen.x / referenceResolution.x), h = std::log2(screen.y / referenceResolution.y);
     return std::exp2(w + (h - w) * matchWidthOrHeight);
 }
+
+void Canvas::onEnable() { UiLayout::of(world()).addCanvas(*this); }
+
+void Canvas::onDisable() { UiLayout::of(world()).removeCanvas(*this); }
 
 }  // namespace rt

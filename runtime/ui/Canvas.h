@@ -15,6 +15,9 @@ public:
 
     /// Screen pixels per canvas unit for a screen of `screen` pixels.
     float scaleFactor(Vec2 screen) const;
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace rt

@@ -1,11 +1,11 @@
 #pragma once
-#include "runtime/core/Behaviour.h"
+#include "runtime/ui/LayoutElement.h"
 
 namespace rt {
 
 /// Fades and locks a UI subtree: alphas multiply down the tree, and a group that is not
 /// interactable (or does not block raycasts) makes its whole subtree so.
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public LayoutElement {
 public:
     float alpha = 1;
     bool interactable = true;

@@ -76,7 +76,7 @@ bool EventSystem::navigationInUse() const {
 void EventSystem::update() {
     noteLiveSelection();
     const Vec2 screen = screenSize();
-    layout_.build(world(), screen);
+    UiLayout::of(world()).refresh(screen);
     const Input* input = world().system<Input>();
     if (!input) return;
     for (const PointerEvent& p : input->pointerEvents())
@@ -89,14 +89,14 @@ template <class Fn> void EventSystem::send(Entity* e, Fn fn) {
     // By index: a handler may add behaviours to its entity.
     for (size_t i = 0; i < e->behaviours().size(); ++i) {
         Behaviour* b = e->behaviours()[i].get();
-        if (auto* h = dynamic_cast<PointerHandler*>(b); h && b->isActiveAndEnabled()) fn(*h);
+        if (auto* h = b->as<PointerHandler>(); h && b->isActiveAndEnabled()) fn(*h);
     }
 }
 
 Entity* EventSystem::handlerOf(Entity* hit) {
     for (Entity* e = hit; e; e = e->parent())
         for (const auto& b : e->behaviours())
-            if (dynamic_cast<const PointerHandler*>(b.get()) && b->isActiveAndEnabled()) return e;
+            if (b->as<PointerHandler>() && b->isActiveAndEnabled()) return e;
     return nullptr;
 }
 
@@ -105,7 +105,7 @@ void EventSystem::handlePointer(const PointerEvent& p, Vec2 screen) {
     const Vec2 pixel{p.position.x * screen.x / Input::kUiSize.x, p.position.y * screen.y / Input::kUiSize.y};
     UiPointerEvent e{p.id, p.position, s.pressPosition, p.position - s.position, pixel, s.pressed.get()};
     s.position = p.position;
-    Entity* target = handlerOf(layout_.hit(pixel));
+    Entity* target = handlerOf(layout().hit(pixel));
 
     if (target != s.hovered.get()) {
         send(s.hovered.get(), [&](PointerHandler& h) { h.onPointerExit(e); });
@@ -159,13 +159,13 @@ void EventSystem::cancel() {
     for (Entity* e = selected(); e; e = e->parent())
         if (cancelAt(*e)) return;
     if (selected()) return;
-    for (auto it = layout_.nodes().rbegin(); it != layout_.nodes().rend(); ++it)
+    for (auto it = layout().nodes().rbegin(); it != layout().nodes().rend(); ++it)
         if (cancelAt(*it->entity)) return;
 }
 
 bool EventSystem::cancelAt(Entity& e) {
     for (const auto& b : e.behaviours())
-        if (auto* h = dynamic_cast<CancelHandler*>(b.get()); h && b->isActiveAndEnabled() && h->cancel()) return true;
+        if (auto* h = b->as<CancelHandler>(); h && b->isActiveAndEnabled() && h->cancel()) return true;
     return false;
 }
 
@@ -187,14 +187,14 @@ bool EventSystem::isTarget(const UiNode& n, const Selectable* current, const Ent
 void EventSystem::move(Vec2 direction) {
     Selectable* current = selectable(selected_.get());
     if (current && current->onMove(direction)) return;
-    const UiNode* from = current ? layout_.find(current->entity()) : nullptr;
+    const UiNode* from = current ? layout().find(current->entity()) : nullptr;
     // An open panel keeps the arrows among its own buttons, off whatever it covers.
     const Entity* scope = current ? focusScope(current->entity()) : nullptr;
     // Screen pixels have y down; the direction has y up.
     const Vec2 ahead{direction.x, -direction.y};
     Entity* best = nullptr;
     float bestDistance = 0;
-    for (const UiNode& n : layout_.nodes()) {
+    for (const UiNode& n : layout().nodes()) {
         if (!isTarget(n, current, scope)) continue;
         if (!from) {  // nothing selected yet: the first selectable there is
             best = n.entity;

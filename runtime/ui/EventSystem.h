@@ -46,8 +46,8 @@ public:
     /// that closed its own panel): the arrows, Return, keypad Enter and the pad's A and B then
     /// belong to the UI, and game controls sharing them should stand aside.
     bool navigationInUse() const;
-    /// The layout of the last frame (what pointers were tested against).
-    const UiLayout& layout() const { return layout_; }
+    /// The world's UI layout, as pointers were tested against it.
+    const UiLayout& layout() const { return UiLayout::of(world()); }
 
     void onEnable() override;
     void onDisable() override;
@@ -73,7 +73,6 @@ private:
 
     EntityRef selected_;
     int64_t liveSelectionFrame_ = -1;  // the last frame in which the selection was live
-    UiLayout layout_;
     std::array<PointerState, 11> pointers_{};
 };
 

@@ -36,7 +36,7 @@ bool FocusPanel::contains(const Entity& e) const {
 
 Entity* FocusPanel::first() const {
     for (const auto& b : entity().behaviours())
-        if (auto* source = dynamic_cast<SelectionSource*>(b.get()); source && b->enabled())
+        if (auto* source = b->as<SelectionSource>(); source && b->enabled())
             if (Entity* chosen = source->firstSelection()) return chosen;
     return firstSelected.get();
 }

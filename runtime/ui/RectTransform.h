@@ -1,5 +1,5 @@
 #pragma once
-#include "runtime/core/Behaviour.h"
+#include "runtime/ui/LayoutElement.h"
 #include "runtime/core/Vector.h"
 
 namespace rt {
@@ -8,7 +8,7 @@ namespace rt {
 /// the anchors are fractions of the parent, the pivot a fraction of this rectangle;
 /// anchoredPosition places the pivot relative to the anchors, sizeDelta adds to the size the
 /// anchors span. The entity's local scale scales the rectangle (and its children) about the pivot.
-class RectTransform : public Behaviour {
+class RectTransform : public LayoutElement {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

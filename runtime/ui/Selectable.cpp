@@ -18,6 +18,7 @@ void Selectable::Select() {
 bool Selectable::onMove(Vec2) { return false; }
 
 void Selectable::onDisable() {
+    LayoutElement::onDisable();
     hovered_ = 0;
     pressed_ = false;
     if (Graphic* g = graphic()) g->stateTint = Color::white();

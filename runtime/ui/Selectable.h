@@ -1,8 +1,8 @@
 #pragma once
-#include "runtime/core/Behaviour.h"
 #include "runtime/core/Color.h"
 #include "runtime/core/EntityRef.h"
 #include "runtime/core/Vector.h"
+#include "runtime/ui/LayoutElement.h"
 #include "runtime/ui/PointerHandler.h"
 
 namespace rt {
@@ -15,7 +15,7 @@ class Graphic;
 /// itself or through a canvas group — it takes no clicks, no selection moves and looks disabled.
 /// Not `navigable` (on-screen game controls, a HUD button), the arrows pass it by and a press on
 /// it leaves the selection where it was.
-class Selectable : public Behaviour, public PointerHandler {
+class Selectable : public LayoutElement, public PointerHandler {
 public:
     bool interactable = true;
     EntityRef targetGraphic;

@@ -6,6 +6,7 @@
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Graphic.h"
 #include "runtime/ui/Selectable.h"
+#include "runtime/ui/UiLayout.h"
 
 namespace rt {
 
@@ -37,14 +38,15 @@ void UiRenderer::attach(Renderer& renderer) {
 }
 
 void UiRenderer::render(World& world, RenderContext& context) {
-    layout_.build(world, context.output());
+    UiLayout& layout = UiLayout::of(world);
+    layout.refresh(context.output());
     const EventSystem* events = EventSystem::current();
     const Entity* selected = events ? events->selected() : nullptr;
     const Selectable* framed = selected ? selected->get<Selectable>() : nullptr;
-    for (const UiNode& node : layout_.nodes()) {
+    for (const UiNode& node : layout.nodes()) {
         if (node.alpha <= 0) continue;
         for (const auto& b : node.entity->behaviours())
-            if (const auto* g = dynamic_cast<const Graphic*>(b.get()); g && g->enabled()) g->drawUi(context, node);
+            if (const Graphic* g = b->as<Graphic>(); g && g->enabled()) g->drawUi(context, node);
         if (framed && node.entity == selected) drawSelectionFrame(context, node, *framed);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "runtime/render/RenderPass.h"
-#include "runtime/ui/UiLayout.h"
 
 namespace rt {
 
@@ -14,9 +13,6 @@ public:
     static void attach(Renderer& renderer);
 
     void render(World& world, RenderContext& context) override;
-
-private:
-    UiLayout layout_;
 };
 
 }  // namespace rt

@@ -161,9 +161,8 @@ protected:
             seconds(1.1f);
         }
     }
-    float roomUnder(const char* button) const {
-        rt::UiLayout layout;
-        layout.build(world, {1280, 720});
+    float roomUnder(const char* button) {
+        rt::UiLayout::of(world).refresh({1280, 720});
         return bottomOf(GetParam().window) - bottomOf(button);
     }
     float bottomOf(const char* path) const {

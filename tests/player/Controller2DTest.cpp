@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 #include "runtime/core/Log.h"
 #include "tests/player/TestLevel.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -203,6 +208,79 @@ TEST(Controller2DSetup, RaySpacingFollowsTheBoxWithAtLeastTwoRays) {
     EXPECT_EQ(c.horizontalRayCount, 2);
     EXPECT_NEAR(c.horizontalRaySpacing, 1.0f, 1e-5f);
     EXPECT_NEAR(c.verticalRaySpacing, 0.4f, 1e-5f);
+}
+
+// The character as Level 1 shows it on flat ground and on its two 45-degree slopes: its boots,
+// as drawn in the screenshot, end within 2 px of the ground under its middle. The box it moves by
+// rests on its uphill corner, so without the feet reaching down it would hover half a box width.
+class Controller2DFeet : public programrun::ProgramRunTest {
+protected:
+    struct Picture {
+        SDL_Surface* pixels = nullptr;
+        ~Picture() { SDL_FreeSurface(pixels); }
+        uint32_t at(int x, int y) const {
+            const auto* row = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch;
+            const uint8_t* p = row + x * 4;
+            return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+        }
+    };
+    static void load(const programrun::fs::path& file, Picture& picture) {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        ASSERT_NE(loaded, nullptr) << file;
+        picture.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+};
+
+TEST_F(Controller2DFeet, TouchTheGroundOnFlatAndBothSlopesOfLevel1) {
+    struct Spot {
+        const char* name;
+        int frame;
+        float (*ground)(float x);  // Level 1's surface there, world units
+    };
+    const Spot spots[] = {
+        {"flat", 300, [](float) { return 5.0f; }},
+        {"uphill", 420, [](float x) { return 5 + (x - 15); }},     // rises from (15, 5) to (18, 8)
+        {"downhill", 1548, [](float x) { return 8 - (x - 65); }},  // falls from (65, 8) to (68, 5)
+    };
+    std::string shots;
+    for (const Spot& s : spots)
+        shots += " --screenshot " + std::to_string(s.frame) + "=" + programrun::screenshot("feet", s.name).string();
+    const std::string script = programrun::readFile(std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level1-finish.input");
+    const std::vector<programrun::Json> rows = run("--scene \"Level 1\" --frames 1550" + shots, script, "feet");
+    ASSERT_EQ(rows.size(), 1550u);
+
+    constexpr uint32_t kBootColours[] = {0x3b3f58, 0x7b819e};  // charcoal and steel: near the feet, only the boots
+    constexpr uint32_t kOutline = 0x1c1a2e;
+    constexpr float kArtPixelsPerUnit = 32;
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.name);
+        const programrun::Json& row = rows[static_cast<size_t>(s.frame - 1)];
+        ASSERT_EQ(row["frame"], s.frame);
+        ASSERT_TRUE(row["player"]["grounded"].get<bool>());
+        const float x = row["player"]["x"], cx = row["camera"]["x"], cy = row["camera"]["y"], size = row["camera"]["size"];
+        const float pixelsPerUnit = 360 / size;
+        const auto column = [&](float wx) { return static_cast<int>(std::lround(640 + (wx - cx) * pixelsPerUnit)); };
+        const auto line = [&](float wy) { return 360 - (wy - cy) * pixelsPerUnit; };
+        Picture picture;
+        load(programrun::screenshot("feet", s.name), picture);
+        ASSERT_NE(picture.pixels, nullptr);
+        // The lowest boot pixel around the character's middle, then the outline drawn under it.
+        const int middle = column(x);
+        const float ground = line(s.ground(x));
+        int lowest = -1, under = 0;  // row and column
+        for (int px = middle - 14; px <= middle + 14; ++px)
+            for (int py = static_cast<int>(ground) - 30; py <= static_cast<int>(ground) + 14; ++py)
+                for (const uint32_t boot : kBootColours)
+                    if (picture.at(px, py) == boot && py > lowest) {
+                        lowest = py;
+                        under = px;
+                    }
+        ASSERT_GE(lowest, 0) << "no boots near the ground";
+        ASSERT_EQ(picture.at(under, lowest + 1), kOutline) << "the boots are outlined";
+        const float feet = static_cast<float>(lowest + 1) + pixelsPerUnit / kArtPixelsPerUnit;  // one art pixel of outline
+        EXPECT_NEAR(feet, ground, 2.0f) << "the feet end at row " << feet;
+    }
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(Sound, ARandomClipOfTheListPlays) {
     const std::vector<SoundManager::Clip> clips{&jump, &land, &coin};
     for (int i = 0; i < 60; ++i) SoundManager::PlaySfx(clips, 1);
     std::map<std::string, int> played;
-    for (const auto& r : records(Kind::OneShot)) ++played[r.clip];
+    for (const auto& r : records(Kind::OneShot)) ++played[std::string(r.clip)];
     EXPECT_EQ(played.size(), 3u);
     for (const auto& [clip, times] : played) EXPECT_GT(times, 5) << clip;
 }

@@ -42,12 +42,11 @@ protected:
 
     /// Steps a frame between two layouts, as drawing does: texts place themselves by the last layout.
     void drawnFrame() {
-        layout.build(world, {1280, 720});
+        rt::UiLayout::of(world).refresh({1280, 720});
         frames(1);
-        layout.build(world, {1280, 720});
+        rt::UiLayout::of(world).refresh({1280, 720});
     }
 
-    rt::UiLayout layout;
     rt::Entity* menus = nullptr;
     const rt::Template* label = nullptr;
     SpawnSystemHelper* pool = nullptr;

@@ -1,5 +1,5 @@
-"""Pickups: a spinning coin, a beating heart, a bundle of darts, an ammo box and a key, pivoted at
-their centres."""
+"""Pickups: a spinning coin, a beating heart, a bundle of darts, a key, and the guns to pick up (the
+rifle and the spread gun as the hero holds them, on a glow), pivoted at their centres."""
 import math
 import os
 
@@ -16,8 +16,10 @@ def sheets(palette, art_dir):
     sheet.clip("coin", [coin(angle) for angle in range(0, 180, 30)], 10, True, CENTRE)
     sheet.clip("heart", [heart(size) for size in (1.0, 1.0, 1.15, 1.05)], 6, True, CENTRE)
     sheet.frame("darts", darts(), CENTRE)
-    for name in ("ammo_box", "key"):
-        sheet.frame(name, framed(grids[name]), CENTRE)
+    sheet.frame("key", framed(grids["key"]), CENTRE)
+    guns = load(os.path.join(art_dir, "hero.txt"), palette)  # the guns as drawn in the hero's hands
+    for name, grid in (("rifle", "gun_rifle"), ("spread_gun", "gun_spread")):
+        sheet.frame(name, gun_pickup(guns[grid]), CENTRE)
     return [sheet]
 
 
@@ -62,3 +64,13 @@ def darts():
         c.polygon([(1 + dx, y - 2.5), (5 + dx, y - 1), (5 + dx, y + 1), (1 + dx, y + 2.5)], "r")
     c.rect(9, 1, 2, 16, "R")
     return c.outlined()
+
+
+def gun_pickup(grid):
+    """A gun, outlined, over a soft glow that marks it as something to take."""
+    gun = framed(grid, margin=1)
+    c = Canvas(gun.width + 6, gun.height + 8)
+    c.ellipse(c.width / 2 - 0.5, c.height / 2 - 0.5, c.width / 2 - 0.5, c.height / 2 - 0.5, "e")
+    c.ellipse(c.width / 2 - 0.5, c.height / 2 - 0.5, c.width / 2 - 3, c.height / 2 - 3, "y")
+    c.paste(gun, 3, 4)
+    return c

@@ -1,6 +1,6 @@
-"""Level objects: the finish flag (waving), the checkpoint post (off and on), a crate, a spring,
-a spike trap, a barred gate, a door, a moving platform, crumbling and bonus blocks, a chest, a
-pressure switch and a teleport. Pivots are at the bottom middle unless noted."""
+"""Level objects: the finish flag (waving), the checkpoint post (off and on), a crate and an
+ammunition crate, a spring, a spike trap, a barred gate, a door, a moving platform, crumbling and
+bonus blocks, a chest, a pressure switch and a teleport. Pivots are at the bottom middle unless noted."""
 import math
 
 from assetgen.canvas import Canvas
@@ -16,6 +16,7 @@ def sheets(palette, art_dir):
     sheet.clip("checkpoint_off", [checkpoint(False, 0)], 1, False)
     sheet.clip("checkpoint_on", [checkpoint(True, phase) for phase in range(3)], 8, True)
     sheet.frame("crate", crate())
+    sheet.frame("ammo_crate", ammo_crate())
     sheet.clip("spring_idle", [spring(0)], 1, False)
     sheet.clip("spring_bounce", [spring(s) for s in (1, -1, 0)], 16, False)
     sheet.frame("spikes", spikes_trap())
@@ -89,6 +90,17 @@ def crate():
         c.set(x, y, "K")
     c = c.outlined()
     c.rect(0, 0, 32, 1, "k")
+    return c
+
+
+def ammo_crate():
+    """The crate with three cartridges stencilled on a dark plate: shoot it for a gun."""
+    c = crate()
+    c.rect(8, 9, 16, 14, "K")
+    for x in (10, 15, 20):
+        c.rect(x, 14, 3, 7, "Y")
+        c.rect(x, 12, 3, 2, "y")
+        c.set(x + 1, 11, "y")
     return c
 
 

@@ -122,7 +122,7 @@ TEST_F(Level2Guns, TheRiflePickedUpFiresWhileHeld) {
 }
 
 TEST_F(Level2Guns, TheAmmoCrateDropsTheSpreadGunWhoseFanBreaksAColumn) {
-    for (const char* crate : {"Rifle Crate 1", "Rifle Crate 2", "Rifle Crate 3"}) {  // clear the line of fire
+    for (const char* crate : {"Pistol Crate 1", "Pistol Crate 2", "Rifle Crate 1", "Rifle Crate 2", "Rifle Crate 3"}) {  // clear the way
         rt::Entity* e = world.findByName(crate);
         ASSERT_NE(e, nullptr) << crate;
         world.destroy(*e);

@@ -131,6 +131,22 @@ TEST_F(AudioTest, OneShotsPlayOverEachOtherAtScaledVolume) {
     EXPECT_FALSE(device->isPlaying(r[0].voice));
 }
 
+TEST_F(AudioTest, TheNullDeviceKeepsOnlyItsLatestRecords) {
+    // A long headless run plays sounds for hours: the record must not grow without end.
+    const rt::AudioClip* jump = rt::AudioClip::find("sounds/jump");
+    const rt::AudioClip* coin = rt::AudioClip::find("sounds/coin");
+    auto& sfx = source();
+    for (size_t i = 0; i < 2 * rt::NullAudioDevice::kKeptRecords; ++i) {
+        sfx.playOneShot(jump);
+        step();  // the earlier ones end, as in play
+    }
+    sfx.playOneShot(coin);
+    const auto& r = device->records();
+    EXPECT_LE(r.size(), rt::NullAudioDevice::kKeptRecords);
+    EXPECT_GE(r.size(), rt::NullAudioDevice::kKeptRecords / 2);
+    EXPECT_EQ(r.back().clip, "sounds/coin");
+}
+
 TEST_F(AudioTest, MutedMusicKeepsItsPlaceAndRunsWhilePaused) {
     auto& music = source();
     music.loop = true;

@@ -69,4 +69,53 @@ TEST(Entity, RefGoesNullWhenDestroyedAndSlotsAreReused) {
     EXPECT_TRUE(rt::EntityRef(&b));
 }
 
+// Interfaces after the first base sit at an offset inside the object: a lookup must land on them.
+struct IHurt {
+    virtual ~IHurt() = default;
+    virtual int hurt() = 0;
+};
+struct IHeal {
+    virtual ~IHeal() = default;
+    virtual int heal() = 0;
+};
+class Body : public rt::Behaviour {};
+class Knight final : public Body, public IHeal, public IHurt {
+public:
+    int hurt() override { return 1; }
+    int heal() override { return 2; }
+};
+class Rock : public rt::Behaviour {};
+class Moss : public rt::Behaviour {};
+
+TEST(Entity, FindsBehavioursByClassBaseAndInterface) {
+    rt::World w;
+    // The second entity asks again of the same classes, answered from what the first learnt.
+    for (const bool knightFirst : {false, true}) {
+        SCOPED_TRACE(knightFirst ? "knight first" : "rock first");
+        rt::Entity& e = w.create();
+        Rock* rock = nullptr;
+        Knight* knight = nullptr;
+        if (knightFirst) knight = &e.add<Knight>(), rock = &e.add<Rock>();
+        else rock = &e.add<Rock>(), knight = &e.add<Knight>();
+
+        EXPECT_EQ(e.get<Rock>(), rock);
+        EXPECT_EQ(e.get<Knight>(), knight);
+        EXPECT_EQ(e.get<Body>(), knight);
+        ASSERT_EQ(e.get<IHurt>(), static_cast<IHurt*>(knight));
+        EXPECT_EQ(e.get<IHurt>()->hurt(), 1);
+        EXPECT_EQ(e.get<IHeal>()->heal(), 2);
+        EXPECT_EQ(e.get<Moss>(), nullptr);
+        const rt::Entity& view = e;
+        EXPECT_EQ(view.get<const IHurt>(), static_cast<const IHurt*>(knight));
+
+        e.add<Knight>();
+        std::vector<IHurt*> hurting;
+        e.getAll(hurting);
+        EXPECT_EQ(hurting.size(), 2u);
+        std::vector<rt::Behaviour*> all;
+        e.getAll(all);
+        EXPECT_EQ(all.size(), 3u);
+    }
+}
+
 }  // namespace

@@ -121,6 +121,35 @@ TEST_F(LifecycleTest, FindByTypeTagAndNameSeeOnlyLiveEntities) {
 }
 
 // A second copy of a manager that survives scene loads destroys itself.
+// Steps come from anywhere in the class's chain; one reached only through a base still runs.
+class Walker : public rt::Behaviour {
+public:
+    void update() override { events.push_back("walker.update"); }
+};
+class Runner final : public Walker {
+public:
+    void lateUpdate() override { events.push_back("runner.late"); }
+};
+class Quiet : public rt::Behaviour {};
+class Hidden : public rt::Behaviour {
+    void fixedUpdate() override { events.push_back("hidden.fixed"); }  // out of the world's sight
+};
+
+TEST_F(LifecycleTest, EachStepRunsInOrderForTheClassesThatHaveIt) {
+    world.time().fixedDeltaTime = 1 / 60.f;  // one physics step a frame
+    rt::Entity& e = world.create("e");
+    e.add<Recorder>().label = "a";
+    e.add<Quiet>();
+    e.add<Runner>();
+    e.add<Hidden>();
+    e.add<Recorder>().label = "b";
+    world.step(1 / 60.f);
+    events.clear();
+    world.step(1 / 60.f);
+    EXPECT_EQ(events, (std::vector<std::string>{"a.fixed", "hidden.fixed", "b.fixed", "a.update", "walker.update",
+                                                "b.update", "a.late", "runner.late", "b.late"}));
+}
+
 class Manager : public rt::Behaviour {
 public:
     static Manager* Instance;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/RoutineFrames.h"
+#include "runtime/core/ScratchList.h"
 #include "runtime/core/World.h"
 
 namespace {
@@ -130,6 +132,37 @@ TEST_F(RoutineTest, ARoutineStoppingItselfEndsAtItsNextWait) {
     frames(3);
     EXPECT_EQ(runner().log, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(world.scheduler().runningCount(), 0u);
+}
+
+TEST(RoutineFrames, EndedFramesAreHandedOutAgainBySize) {
+    void* a = rt::RoutineFrames::allocate(100);
+    void* b = rt::RoutineFrames::allocate(100);
+    EXPECT_NE(a, b);
+    rt::RoutineFrames::release(a, 100);
+    EXPECT_EQ(rt::RoutineFrames::allocate(120), a) << "the same size class";
+    void* large = rt::RoutineFrames::allocate(500);
+    EXPECT_NE(large, a);
+    for (void* p : {a, b}) rt::RoutineFrames::release(p, 100);
+    rt::RoutineFrames::release(large, 500);
+}
+
+TEST(ScratchList, ALeaseInsideAnotherGetsAListOfItsOwn) {
+    rt::ScratchList<int> room(16);
+    {
+        auto outer = room.borrow();
+        EXPECT_GE(outer->capacity(), 16u);
+        outer->push_back(1);
+        {
+            auto inner = room.borrow();
+            EXPECT_TRUE(inner->empty());
+            inner->push_back(2);
+        }
+        ASSERT_EQ(outer->size(), 1u);
+        EXPECT_EQ((*outer)[0], 1);
+    }
+    auto again = room.borrow();
+    EXPECT_TRUE(again->empty());
+    EXPECT_GE(again->capacity(), 16u) << "the room came back";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "runtime/core/Layers.h"
+#include "runtime/data/LayerFile.h"
 #include "runtime/physics/LayerMatrix.h"
 
 namespace rt::test {
@@ -67,7 +68,10 @@ TEST_F(LayerMatrixFile, BadFilesNameTheFileAndTheFault) {
 TEST_F(LayerMatrixFile, TheGamesLayerFileLoads) {
     LayerMatrix m;
     std::string error;
-    EXPECT_TRUE(m.load(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error)) << error;
+    const std::string file = std::string(PLATFORMER_ASSETS_DIR) + "/layers.json";
+    ASSERT_TRUE(loadLayerFile(file, error)) << error;  // the names first, as the program reads them
+    EXPECT_TRUE(m.load(file, error)) << error;
+    EXPECT_FALSE(m.collides(Layers::index("Player"), Layers::index("Platform"))) << "the character's body shoves no crate";
 }
 
 }  // namespace
