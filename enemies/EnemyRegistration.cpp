@@ -1,15 +1,18 @@
 #include "enemies/EnemyRegistration.h"
 
+#include "enemies/AnimEventHelper.h"
 #include "enemies/ArrowProjectile.h"
 #include "enemies/ChasingStone.h"
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyMeleeAttack.h"
 #include "enemies/FallingProjectileBullet.h"
 #include "enemies/FallingProjectileBulletBullet.h"
 #include "enemies/HealthBarEnemyNew.h"
 #include "enemies/PathedProjectile.h"
 #include "enemies/PathedProjectileSpawner.h"
 #include "enemies/ShakingHelper.h"
+#include "enemies/SmartEnemyGrounded.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -80,6 +83,7 @@ void registerEnemyState(rt::TypeBuilder<Enemy>& e) {
         .field("isPlaying", &Enemy::isPlaying)
         .field("isDead", &Enemy::isDead)
         .field("isStopping", &Enemy::isStopping)
+        .field("isWaiting", &Enemy::isWaiting)
         .field("moveSpeed", &Enemy::moveSpeed)
         .field("velocity", &Enemy::velocity);
 }
@@ -107,6 +111,38 @@ void registerEnemy(rt::TypeRegistry& r) {
     registerEnemyLooks(e);
     registerEnemyState(e);
     registerEnemyOperations(e);
+}
+
+void registerGroundEnemy(rt::TypeRegistry& r) {
+    r.add<SmartEnemyGrounded>("SmartEnemyGrounded")
+        .inherits<Enemy>()
+        .field("isSocking", &SmartEnemyGrounded::isSocking)
+        .field("allowCheckAttack", &SmartEnemyGrounded::allowCheckAttack)
+        .operation("CheckTargetAndFlip", &SmartEnemyGrounded::CheckTargetAndFlip)
+        .operation("CheckTargetDirection", &SmartEnemyGrounded::CheckTargetDirection)
+        .operation("Flip", &SmartEnemyGrounded::Flip)
+        .operation("CheckAttack", &SmartEnemyGrounded::CheckAttack)
+        .operation("AllowCheckAttack", &SmartEnemyGrounded::AllowCheckAttack)
+        .operation("AnimMeleeAttackStart", &SmartEnemyGrounded::AnimMeleeAttackStart)
+        .operation("AnimMeleeAttackEnd", &SmartEnemyGrounded::AnimMeleeAttackEnd);
+    r.add<EnemyMeleeAttack>("EnemyMeleeAttack")
+        .field("targetPlayer", &EnemyMeleeAttack::targetPlayer)
+        .field("checkPoint", &EnemyMeleeAttack::checkPoint)
+        .field("meleePoint", &EnemyMeleeAttack::meleePoint)
+        .field("detectDistance", &EnemyMeleeAttack::detectDistance)
+        .field("meleeRate", &EnemyMeleeAttack::meleeRate)
+        .field("MeleeObj", &EnemyMeleeAttack::MeleeObj)
+        .field("meleeAttackZone", &EnemyMeleeAttack::meleeAttackZone)
+        .field("meleeDamage", &EnemyMeleeAttack::meleeDamage)
+        .field("soundAttacks", &EnemyMeleeAttack::soundAttacks)
+        .field("isAttacking", &EnemyMeleeAttack::isAttacking)
+        .operation("Check4Hit", &EnemyMeleeAttack::Check4Hit)
+        .operation("EndCheck4Hit", &EnemyMeleeAttack::EndCheck4Hit)
+        .operation("EndAttack", &EnemyMeleeAttack::EndAttack);
+    r.add<AnimEventHelper>("AnimEventHelper")
+        .field("smartEnemy", &AnimEventHelper::smartEnemy)
+        .operation("AnimMeleeAttackStart", &AnimEventHelper::AnimMeleeAttackStart)
+        .operation("AnimMeleeAttackEnd", &AnimEventHelper::AnimMeleeAttackEnd);
 }
 
 void registerHelpers(rt::TypeRegistry& r) {
@@ -199,6 +235,7 @@ void registerProjectiles(rt::TypeRegistry& r) {
 void registerEnemyBehaviours() {
     rt::TypeRegistry& r = rt::TypeRegistry::global();
     registerEnemy(r);
+    registerGroundEnemy(r);
     registerHelpers(r);
     registerProjectiles(r);
 }

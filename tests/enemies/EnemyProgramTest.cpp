@@ -18,20 +18,20 @@ TEST(EnemyProgram, EachEntranceShowsInTheTraceOfItsNamedEnemyAndTheHerosShotHurt
     const RunResult r = runProgram("--headless --quiet --map \"" + kMap + "\" --frames 240 --save-dir " +
                                    (folder.path() / "saves").string() + " --input " + input.string() +
                                    " --trace " + trace.string() +
-                                   " --watch \"Grunt NONE/Enemy.currentHealth,Grunt EATING/Enemy.enemyState,"
-                                   "Grunt BURROWUP/Enemy.enemyState,Grunt JUMPUP/Enemy.velocity,Enemy.health\"");
+                                   " --watch \"Grunt NONE/SmartEnemyGrounded.currentHealth,Grunt EATING/SmartEnemyGrounded.enemyState,"
+                                   "Grunt BURROWUP/SmartEnemyGrounded.enemyState,Grunt JUMPUP/SmartEnemyGrounded.velocity,SmartEnemyGrounded.health\"");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::vector<Json> rows = readTrace(trace);
     ASSERT_EQ(rows.size(), 240u);
     const Json& first = rows.front()["watch"];
-    EXPECT_EQ(first["Grunt BURROWUP/Enemy.enemyState"], "SPAWNING");
-    EXPECT_EQ(first["Grunt EATING/Enemy.enemyState"], "EATING");
-    EXPECT_EQ(first["Grunt JUMPUP/Enemy.velocity"][1], 10.0);
-    EXPECT_EQ(first["Enemy.health"], 100);
-    EXPECT_EQ(first["Grunt NONE/Enemy.currentHealth"], 100);
+    EXPECT_EQ(first["Grunt BURROWUP/SmartEnemyGrounded.enemyState"], "SPAWNING");
+    EXPECT_EQ(first["Grunt EATING/SmartEnemyGrounded.enemyState"], "EATING");
+    EXPECT_EQ(first["Grunt JUMPUP/SmartEnemyGrounded.velocity"][1], 10.0);
+    EXPECT_EQ(first["SmartEnemyGrounded.health"], 100);
+    EXPECT_EQ(first["Grunt NONE/SmartEnemyGrounded.currentHealth"], 100);
     const Json& last = rows.back()["watch"];
-    EXPECT_EQ(last["Grunt BURROWUP/Enemy.enemyState"], "WALK") << "a second after it began to dig";
-    EXPECT_EQ(last["Grunt NONE/Enemy.currentHealth"], 90) << "one pistol shot";
+    EXPECT_EQ(last["Grunt BURROWUP/SmartEnemyGrounded.enemyState"], "WALK") << "a second after it began to dig";
+    EXPECT_EQ(last["Grunt NONE/SmartEnemyGrounded.currentHealth"], 90) << "one pistol shot";
 }
 
 TEST(EnemyProgram, AWatchOfAMissingEntityReadsNull) {
@@ -39,9 +39,9 @@ TEST(EnemyProgram, AWatchOfAMissingEntityReadsNull) {
     const fs::path trace = folder.path() / "run.jsonl";
     const RunResult r = runProgram("--headless --quiet --map \"" + kMap + "\" --frames 2 --save-dir " +
                                    (folder.path() / "saves").string() + " --trace " + trace.string() +
-                                   " --watch \"Nobody/Enemy.currentHealth\"");
+                                   " --watch \"Nobody/SmartEnemyGrounded.currentHealth\"");
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_TRUE(readTrace(trace).back()["watch"]["Nobody/Enemy.currentHealth"].is_null());
+    EXPECT_TRUE(readTrace(trace).back()["watch"]["Nobody/SmartEnemyGrounded.currentHealth"].is_null());
 }
 
 }  // namespace

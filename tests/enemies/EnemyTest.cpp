@@ -75,7 +75,7 @@ class EnemyHits : public EnemyTest, public ::testing::WithParamInterface<HitCase
 // Damage x bullet feature x how the enemy dies.
 TEST_P(EnemyHits, EachBulletFeatureAndDeathModeEndsAsItShould) {
     const HitCase& c = GetParam();
-    Enemy& e = grunt({0, 0}, {{"Enemy.dieBehavior", rt::EnumNames<Enemy::DIEBEHAVIOR>::names[static_cast<int>(c.dieBehavior)]}});
+    Enemy& e = grunt({0, 0}, {{"SmartEnemyGrounded.dieBehavior", rt::EnumNames<Enemy::DIEBEHAVIOR>::names[static_cast<int>(c.dieBehavior)]}});
     const rt::EntityRef ref = &e.entity();
     frames(1);
     e.TakeDamage(static_cast<float>(c.damage), {0, 0}, nullptr, {0, 0.5f}, c.feature);
@@ -148,7 +148,7 @@ TEST_F(EnemyTest, BurningHurtsEveryFrameForItsTimeThenGoesOut) {
 }
 
 TEST_F(EnemyTest, EffectsReplaceEachOtherAndRespectTheirSwitches) {
-    Enemy& e = grunt({0, 0}, {{"Enemy.canBeBurn", false}});
+    Enemy& e = grunt({0, 0}, {{"SmartEnemyGrounded.canBeBurn", false}});
     frames(1);
     e.Shoking(0, nullptr);
     ASSERT_TRUE(component<ShakingHelper>(&e.entity()).enabled());
@@ -175,7 +175,7 @@ TEST_F(EnemyTest, ALethalHitWhileBurningDiesOnceAndTheBurnRemovesTheBody) {
 }
 
 TEST_F(EnemyTest, ALethalHitOnAFallOutEnemySendsItUpThroughEverything) {
-    Enemy& e = grunt({0, 0}, {{"Enemy.dieBehavior", "FALLOUT"}});
+    Enemy& e = grunt({0, 0}, {{"SmartEnemyGrounded.dieBehavior", "FALLOUT"}});
     frames(1);
     e.TakeDamage(500, {0, 0}, nullptr, {});
     EXPECT_TRUE(e.isDead);
@@ -188,7 +188,7 @@ TEST_F(EnemyTest, ALethalHitOnAFallOutEnemySendsItUpThroughEverything) {
 
 TEST_F(EnemyTest, PausedPlayHoldsEveryEnemyTimer) {
     Enemy& frozen = grunt({-3, 0});
-    Enemy& spawning = grunt({3, 0}, {{"Enemy.startBehavior", "BURROWUP"}, {"Enemy.spawnDelay", 1}});
+    Enemy& spawning = grunt({3, 0}, {{"SmartEnemyGrounded.startBehavior", "BURROWUP"}, {"SmartEnemyGrounded.spawnDelay", 1}});
     frames(1);
     frozen.Freeze(nullptr);
     world.time().timeScale = 0;
@@ -214,7 +214,7 @@ TEST_P(EnemyEntrances, EachStartBehaviourEntersAsItSays) {
     const EntranceCase& c = GetParam();
     rt::Entity& parachute = world.create("Parachute");
     parachute.setActive(false);
-    Enemy& e = grunt({0, 0}, {{"Enemy.startBehavior", c.behavior}});
+    Enemy& e = grunt({0, 0}, {{"SmartEnemyGrounded.startBehavior", c.behavior}});
     e.parachuteObj = &parachute;
     e.Parachute(false);
     e.velocity = {};
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EnemyEntrances,
                          [](const auto& test) { return std::string(test.param.behavior); });
 
 TEST_F(EnemyTest, BurrowingUpEndsInAWalkAfterTheSpawnDelayWithItsSound) {
-    Enemy& e = grunt({0, 0}, {{"Enemy.startBehavior", "BURROWUP"}, {"Enemy.spawnDelay", 0.5f}});
+    Enemy& e = grunt({0, 0}, {{"SmartEnemyGrounded.startBehavior", "BURROWUP"}, {"SmartEnemyGrounded.spawnDelay", 0.5f}});
     frames(2);
     EXPECT_EQ(animator(e).currentStateName(), "Spawn");
     EXPECT_EQ(played("sounds/enemy_dig"), 1);
@@ -244,7 +244,7 @@ TEST_F(EnemyTest, BurrowingUpEndsInAWalkAfterTheSpawnDelayWithItsSound) {
 }
 
 TEST_F(EnemyTest, EatingHoldsItsStateUntilPlayResumes) {
-    Enemy& e = grunt({0, 0}, {{"Enemy.startBehavior", "EATING"}});
+    Enemy& e = grunt({0, 0}, {{"SmartEnemyGrounded.startBehavior", "EATING"}});
     frames(1);
     session->State = GameState::Dead;
     e.IOnRespawn();
@@ -257,7 +257,7 @@ TEST_F(EnemyTest, EatingHoldsItsStateUntilPlayResumes) {
 TEST_F(EnemyTest, DetectionShowsTheWarningThenWalksAndARushEndsTheEnemy) {
     rt::Entity& character = world.create("Character");
     character.setPosition(rt::Vec2{-4, 0});
-    Enemy& e = grunt({0, 0}, {{"Enemy.detectPlayerAct", "RushIntoPlayer"}});
+    Enemy& e = grunt({0, 0}, {{"SmartEnemyGrounded.detectPlayerAct", "RushIntoPlayer"}});
     const rt::EntityRef ref = &e.entity();
     rt::Entity& warning = there(e.entity().findChild("Warning"));
     frames(1);
@@ -279,7 +279,7 @@ TEST_F(EnemyTest, DetectionShowsTheWarningThenWalksAndARushEndsTheEnemy) {
 
 TEST_F(EnemyTest, TheSessionsEventsStopAndRestartIt) {
     Enemy& idle = grunt({-3, 0});
-    Enemy& eater = grunt({3, 0}, {{"Enemy.playerDieBehavior", "EATING"}});
+    Enemy& eater = grunt({3, 0}, {{"SmartEnemyGrounded.playerDieBehavior", "EATING"}});
     frames(1);
     idle.DetectPlayer(0);
     idle.IGameOver();
@@ -306,7 +306,7 @@ TEST_F(EnemyTest, FacingFollowsTheTurnAboutTheVerticalAxis) {
 
 TEST_F(EnemyTest, ARushTurnsToTheCharacterAndEndsTheEnemyWithItsBar) {
     character({-4, 0});
-    Enemy& e = grunt({0, 0}, {{"Enemy.detectPlayerAct", "RushIntoPlayer"}});
+    Enemy& e = grunt({0, 0}, {{"SmartEnemyGrounded.detectPlayerAct", "RushIntoPlayer"}});
     const rt::EntityRef ref = &e.entity();
     frames(1);
     const rt::EntityRef bar = e.healthBar;
@@ -334,11 +334,11 @@ TEST_F(EnemyTest, AHealthBarAtZeroGoesForGood) {
 
 TEST_F(EnemyTest, AnEnemyTemplateWithAFieldOfTheWrongTypeIsALoadErrorNamingTheField) {
     const auto bad = rt::Template::fromJson(
-        "Enemies/Broken", rt::Json::parse(R"({"template": "Enemies/Grunt", "set": {"Enemy.health": "lots"}})"));
+        "Enemies/Broken", rt::Json::parse(R"({"template": "Enemies/Grunt", "set": {"SmartEnemyGrounded.health": "lots"}})"));
     const rt::InstantiateResult r = rt::instantiate(world, *bad);
     EXPECT_FALSE(r);
     EXPECT_NE(r.error.find("Enemies/Broken"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find("Enemy.health"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("SmartEnemyGrounded.health"), std::string::npos) << r.error;
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST_F(LevelMap1, TheKeyboardScriptReachesTheFlag) {
     EXPECT_TRUE(touched->touchedNamed("Checkpoint 2")) << "so does the second";
     EXPECT_NEAR(session->currentCheckpoint.x, kSecondCheckpoint, 1e-3f);
     EXPECT_FALSE(touched->touched("DeadZone"));
-    EXPECT_EQ(hero->Health, hero->maxHealth) << "the spikes lie off the way";
+    EXPECT_FALSE(touched->touchedNamed("Spikes")) << "the spikes lie off the way";
+    EXPECT_LT(hero->Health, hero->maxHealth) << "the walkers on the way butt a character that only runs past";
     EXPECT_LT(smallestView, 5.0f) << "the camera zooms in under the bridge";
     EXPECT_GT(furthestView, 80) << "the camera follows to the flag";
     const CameraLookPoint* look = world.findObjectOfType<CameraLookPoint>();

@@ -109,6 +109,10 @@ EFFECTS = {
     # A rush: a rising growl.
     "enemy_rush": [dict(length=0.35, wave_kind="square", duty=0.4, freq=120, freq_end=260, volume=0.3,
                         decay=0.8, vibrato=(30, 4))],
+    # A walker's head-butt: a short grunt and a thud.
+    "enemy_butt": [dict(length=0.12, wave_kind="square", duty=0.3, freq=180, freq_end=90, volume=0.3, decay=2),
+                   dict(at=0.04, length=0.1, wave_kind="noise", freq=1200, freq_end=300, volume=0.35, decay=2.5,
+                        lowpass=0.4)],
 }
 
 

@@ -1,0 +1,17 @@
+#pragma once
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/EntityRef.h"
+
+class SmartEnemyGrounded;
+
+/// Passes the strike events of an animator on a child entity to its ground enemy.
+class AnimEventHelper final : public rt::Behaviour {
+public:
+    rt::EntityRef smartEnemy;  ///< the entity of the SmartEnemyGrounded; the nearest parent's when not set
+
+    void AnimMeleeAttackStart();
+    void AnimMeleeAttackEnd();
+
+private:
+    SmartEnemyGrounded* enemy() const;
+};
