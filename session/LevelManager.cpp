@@ -3,6 +3,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/TypeInfo.h"
 #include "runtime/core/World.h"
+#include "runtime/data/BuildFailures.h"
 #include "runtime/data/Instantiate.h"
 #include "session/DefaultValue.h"
 #include "session/GlobalValue.h"
@@ -57,15 +58,11 @@ bool LevelManager::sceneHasLevelMap() const {
 
 const rt::Template* LevelManager::chooseMap() const {
     std::string error;
-    if (!mapFileOverride().empty()) {
-        const rt::Template* map = rt::Template::fromFile(mapFileOverride(), &error);
-        if (!map) rt::Log::error(error);
-        return map;
-    }
-    if (DefaultValue::Instance) {
-        const rt::Template* map = rt::Template::find(levelMapPath(GlobalValue::levelPlaying), &error);
-        if (!map) rt::Log::error(error);
-        return map;
-    }
-    return testLevelMap ? testLevelMap.tmpl : nullptr;
+    const rt::Template* map = nullptr;
+    if (!mapFileOverride().empty()) map = rt::Template::fromFile(mapFileOverride(), &error);
+    else if (DefaultValue::Instance) map = rt::Template::find(levelMapPath(GlobalValue::levelPlaying), &error);
+    else return testLevelMap ? testLevelMap.tmpl : nullptr;
+    // A level without its map cannot be played: the scene being built fails as a whole.
+    if (!map && !rt::BuildFailures::report(error)) rt::Log::error(error);
+    return map;
 }

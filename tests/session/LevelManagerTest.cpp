@@ -5,6 +5,7 @@
 #include "runtime/core/TypeRegistry.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Assets.h"
+#include "runtime/data/BuildFailures.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/Template.h"
 #include "session/DefaultValue.h"
@@ -95,6 +96,16 @@ TEST_F(LevelMaps, LevelManagerReportsAMissingMap) {
     EXPECT_EQ(log.lines()[0].level, rt::LogLevel::Error);
     EXPECT_NE(log.lines()[0].message.find("Level Map 8"), std::string::npos) << log.lines()[0].message;
     EXPECT_EQ(world.entityCount(), 2u);
+}
+
+TEST_F(LevelMaps, AMissingMapFailsTheSceneBeingBuilt) {
+    throughMainMenu();
+    GlobalValue::levelPlaying = 8;
+    rt::LogCapture log;
+    rt::BuildFailures failures;
+    load();
+    EXPECT_NE(failures.first().find("Level Map 8"), std::string::npos) << failures.first();
+    EXPECT_TRUE(log.lines().empty()) << "the scene's failure is told once, by the scene";
 }
 
 }  // namespace
