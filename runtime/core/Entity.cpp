@@ -110,9 +110,9 @@ Entity& Entity::root() {
 }
 
 Behaviour& Entity::adopt(std::unique_ptr<Behaviour> b) {
-    b->entity_ = this;
-    b->casts_ = &CastTable::of(typeid(*b));
     Behaviour& ref = *b;
+    ref.entity_ = this;
+    ref.casts_ = &CastTable::of(typeid(ref));
     behaviours_.push_back(std::move(b));
     if (built_) world_->behaviourAttached(ref);
     return ref;
