@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,10 +52,11 @@ template <> struct FieldCodec<bool> {
 template <> struct FieldCodec<int> {
     static constexpr const char* type = "int";
     static void read(const Json& j, int& v, FieldContext& c) {
-        if (j.is_number_integer()) v = j.get<int>();
-        else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>())))
-            v = static_cast<int>(j.get<double>());
-        else c.fail("expected an int");
+        // Read wide and checked: a number out of an int's range is an error, not a wrapped value.
+        const double d = j.is_number() ? j.get<double>() : 0.5;
+        const bool whole = j.is_number_integer() || (j.is_number_float() && std::trunc(d) == d);
+        if (!whole || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) c.fail("expected an int");
+        v = j.is_number_integer() ? static_cast<int>(j.get<int64_t>()) : static_cast<int>(d);
     }
     static Json write(int v) { return v; }
 };
@@ -70,8 +73,8 @@ template <> struct FieldCodec<uint32_t> {
 template <> struct FieldCodec<float> {
     static constexpr const char* type = "float";
     static void read(const Json& j, float& v, FieldContext& c) {
-        if (!j.is_number()) c.fail("expected a number");
-        v = j.get<float>();
+        if (!j.is_number() || std::fabs(j.get<double>()) > std::numeric_limits<float>::max()) c.fail("expected a number");
+        v = static_cast<float>(j.get<double>());
     }
     static Json write(float v) { return v; }
 };
