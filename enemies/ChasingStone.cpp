@@ -29,9 +29,7 @@ void ChasingStone::update() {
     const float step = speed * time().deltaTime;
     rt::Entity* target = character();
     if (isChasingPlayer && isUseRadar && target) {
-        const rt::Vec2 toTarget = target->position().xy() - entity().position().xy();
-        entity().setPosition(toTarget.length() <= step ? target->position().xy()
-                                                       : entity().position().xy() + toTarget.normalized() * step);
+        entity().setPosition(rt::Vec2::moveTowards(entity().position().xy(), target->position().xy(), step));
         if ((target->position().xy() - entity().position().xy()).length() < kReached) isChasingPlayer = false;
         return;
     }

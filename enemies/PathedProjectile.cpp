@@ -21,10 +21,7 @@ void PathedProjectile::Initalize(rt::Entity* destination, float speed) {
 void PathedProjectile::update() {
     rt::Entity* goal = _destination.get();
     if (!goal) return;
-    const rt::Vec2 here = entity().position().xy();
-    const rt::Vec2 toGoal = goal->position().xy() - here;
-    const float step = _speed * time().deltaTime;
-    entity().setPosition(toGoal.length() <= step ? goal->position().xy() : here + toGoal.normalized() * step);
+    entity().setPosition(rt::Vec2::moveTowards(entity().position().xy(), goal->position().xy(), _speed * time().deltaTime));
     const rt::Vec2 left = goal->position().xy() - entity().position().xy();
     if (left.x * left.x + left.y * left.y <= kArrivedSquared) vanish();
 }

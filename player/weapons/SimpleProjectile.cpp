@@ -78,7 +78,7 @@ void SimpleProjectile::chaseTarget() {
     const rt::Vec2 here = entity().position().xy();
     const rt::Vec2 toGoal = goal - here;
     const float step = Speed * time().deltaTime;
-    const rt::Vec2 next = toGoal.length() <= step ? goal : here + toGoal.normalized() * step;
+    const rt::Vec2 next = rt::Vec2::moveTowards(here, goal, step);
     entity().setPosition(rt::Vec3(next, 0));
     pointAlong(toGoal);
 }

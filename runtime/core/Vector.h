@@ -25,6 +25,11 @@ struct Vec2 {
     Vec2 normalized() const { float l = length(); return l > 1e-5f ? Vec2{x / l, y / l} : Vec2{}; }
     static constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+    /// From `from` towards `to` by at most `maxStep`, never past it.
+    static Vec2 moveTowards(Vec2 from, Vec2 to, float maxStep) {
+        const Vec2 d = to - from;
+        return d.length() <= maxStep ? to : from + d.normalized() * maxStep;
+    }
     static constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
 
