@@ -173,7 +173,7 @@ bool Program::playMap(std::string& error) {
     const rt::Template* map = rt::Template::fromFile(options_.map, &error);
     if (!map) return false;
     if (!map->isTiledMap()) {
-        error = options_.map + ": not a Tiled map (--map plays Tiled JSON maps, .tmj)";
+        error = options_.map + ": not a Tiled map (--map plays Tiled maps, .tmj or .tmx)";
         return false;
     }
     LevelManager::setMapFileOverride(options_.map);

@@ -10,6 +10,7 @@
 #include "runtime/core/LoadError.h"
 #include "runtime/data/TiledMapColliders.h"
 #include "runtime/data/TiledMapJson.h"
+#include "runtime/data/TiledMapTileData.h"
 #include "runtime/data/TiledMapTilesets.h"
 
 namespace rt {
@@ -102,12 +103,10 @@ private:
     Json withTemplate(const Json& o, const std::string& where) {
         if (!o.is_object()) map_.fail(where, "expected an object");
         if (!o.contains("template")) return o;
-        const std::string file = map_.sibling(map_.text(o, "template", where));
+        const std::string file = map_.usedFile(map_.text(o, "template", where), "object template", where);
         auto cached = templates_.find(file);
         if (cached == templates_.end()) {
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) map_.fail(where, "no object template " + quoted(file));
-            const TiledMapJson t(file);
+            const TiledMapJson t = map_.open(file);
             if (t.text(t.root(), "type", "", "") != "template") t.fail("", "not a Tiled object template");
             if (!t.member(t.root(), "object", "").is_object()) t.fail("object", "expected an object");
             cached = templates_.emplace(file, t.root()["object"]).first;
@@ -153,22 +152,16 @@ private:
     // `index` counts every layer of the map in order: the renderer's sorting order.
     void tileLayer(const Json& layer, Json& e, int index, const std::string& where) {
         if (layer.contains("chunks")) map_.fail(where, "infinite maps (chunks) are not supported");
-        if (map_.text(layer, "encoding", where, "csv") != "csv")
-            map_.fail(where, "compressed tile data is not supported (save with the CSV layer format)");
         const int columns = positive(layer, "width", where), rows = positive(layer, "height", where);
-        const Json& data = map_.list(layer, "data", where);
-        if (data.size() != static_cast<size_t>(columns) * static_cast<size_t>(rows))
-            map_.fail(where, "\"data\" has " + std::to_string(data.size()) + " tiles, expected " +
-                                 std::to_string(static_cast<size_t>(columns) * static_cast<size_t>(rows)));
+        const std::vector<uint32_t> data = TiledMapTileData::decode(map_, map_.member(layer, "data", where), map_.text(layer, "encoding", where, ""),
+                                                                    map_.text(layer, "compression", where, ""), columns, rows, where);
         const double tw = units(tileWidth_), th = units(tileHeight_);
         TiledMapColliders colliders(columns, rows, tw, th);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
-                const Json& v = data[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
-                if (v == 0) continue;
+                const uint32_t gid = data[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
+                if (gid == 0) continue;
                 const std::string at = where + ": tile (" + std::to_string(c) + ", " + std::to_string(r) + ")";
-                if (!v.is_number_unsigned() || v.get<unsigned long long>() > 0xFFFFFFFFull) map_.fail(at, "expected a tile gid");
-                const auto gid = v.get<uint32_t>();
                 if (const TiledMapSolidTile* solid = tilesets_.solid(gid, at)) colliders.add(c, r, gid, *solid);
             }
         // Tiled 1.8 shows a layer without "visible" or "opacity" as hidden: the game does the same.
@@ -308,12 +301,23 @@ Json convertMap(const TiledMapJson& map) {
     }
 }
 
+// The folder a designer's map may take its files from besides the assets.
+std::string ownFolder(const std::string& mapFile, TiledMapConverter::Files files) {
+    return files == TiledMapConverter::Files::AlsoBesideTheMap ? std::filesystem::path(mapFile).parent_path().string() : "";
+}
+
 }  // namespace
 
-Json TiledMapConverter::convert(const std::string& mapFile) { return convertMap(TiledMapJson(mapFile)); }
+Json TiledMapConverter::convert(const std::string& mapFile, Files files) {
+    return convertMap(TiledMapJson(mapFile, ownFolder(mapFile, files)));
+}
 
-Json TiledMapConverter::convert(const std::string& mapFile, Json map) {
-    return convertMap(TiledMapJson(mapFile, std::move(map)));
+Json TiledMapConverter::convert(const std::string& mapFile, Json map, Files files) {
+    return convertMap(TiledMapJson(mapFile, std::move(map), ownFolder(mapFile, files)));
+}
+
+Json TiledMapConverter::convertText(const std::string& mapFile, const std::string& text, Files files) {
+    return convertMap(TiledMapJson::parse(mapFile, text, ownFolder(mapFile, files)));
 }
 
 }  // namespace rt

@@ -1,7 +1,6 @@
 #include "runtime/data/TiledMapTilesets.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 namespace rt {
@@ -36,10 +35,7 @@ TiledMapTilesets::TiledMapTilesets(const TiledMapJson& map) : map_(map) {
             read(map, entry, static_cast<uint32_t>(firstGid), where + " " + quoted(map.text(entry, "name", where, "")));
             continue;
         }
-        const std::string file = map.sibling(map.text(entry, "source", where));
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) map.fail(where, "no tileset file " + quoted(file));
-        const TiledMapJson external(file);
+        const TiledMapJson external = map.open(map.usedFile(map.text(entry, "source", where), "tileset file", where));
         read(external, external.root(), static_cast<uint32_t>(firstGid), "");
     }
     std::sort(tilesets_.begin(), tilesets_.end(), [](const Tileset& a, const Tileset& b) { return a.firstGid < b.firstGid; });
@@ -51,7 +47,7 @@ void TiledMapTilesets::read(const TiledMapJson& source, const Json& ts, uint32_t
     Tileset set;
     set.firstGid = firstGid;
     set.count = static_cast<uint32_t>(std::max(0LL, source.integer(ts, "tilecount", where)));
-    const std::string image = source.assetsRelative(source.sibling(source.text(ts, "image", where)), where + (where.empty() ? "" : ": ") + "image");
+    const std::string image = source.imagePath(source.usedFile(source.text(ts, "image", where), "image", where));
     records_.push_back({{"firstgid", firstGid},
                         {"image", image},
                         {"columns", source.integer(ts, "columns", where)},
