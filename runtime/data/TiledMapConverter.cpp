@@ -18,6 +18,10 @@ namespace {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// An infinite layer's extent in tiles either way, as for a finite map's width and height.
+constexpr long long kMaxSide = 1'000'000;
+constexpr long long kMaxChunkPosition = 1'000'000'000;
+
 bool isHexColor(const std::string& s) {
     return (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
@@ -49,7 +53,6 @@ private:
         if (map_.text(root, "type", "", "") != "map") map_.fail("", "not a Tiled map (\"type\" is not \"map\")");
         const std::string orientation = map_.text(root, "orientation", "");
         if (orientation != "orthogonal") map_.fail("", "only orthogonal maps are supported, not " + orientation);
-        if (map_.flag(root, "infinite", "", false)) map_.fail("", "infinite maps are not supported");
         width_ = positive(root, "width", "");
         height_ = positive(root, "height", "");
         tileWidth_ = positive(root, "tilewidth", "");
@@ -64,7 +67,7 @@ private:
 
     int positive(const Json& obj, const char* key, const std::string& where) const {
         const long long v = map_.integer(obj, key, where);
-        if (v <= 0 || v > 1'000'000) map_.fail(where, quoted(key) + ": expected a positive int");
+        if (v <= 0 || v > kMaxSide) map_.fail(where, quoted(key) + ": expected a positive int");
         return static_cast<int>(v);
     }
 
@@ -149,24 +152,67 @@ private:
         return out;
     }
 
+    // A tile layer's cells, from (column, row) of the map's grid: an infinite map's start anywhere.
+    struct TileGrid {
+        long long column = 0, row = 0;
+        int columns = 0, rows = 0;
+        std::vector<uint32_t> gids;  // row-major from the top
+    };
+
+    TileGrid tileGrid(const Json& layer, const std::string& where) const {
+        const std::string encoding = map_.text(layer, "encoding", where, ""), compression = map_.text(layer, "compression", where, "");
+        if (!layer.contains("chunks")) {
+            TileGrid grid{0, 0, positive(layer, "width", where), positive(layer, "height", where), {}};
+            grid.gids = TiledMapTileData::decode(map_, map_.member(layer, "data", where), encoding, compression, grid.columns, grid.rows, where);
+            return grid;
+        }
+        std::vector<TileGrid> chunks;
+        long long left = 0, top = 0, right = 0, bottom = 0;
+        for (const Json& chunk : map_.list(layer, "chunks", where)) {
+            TileGrid c{map_.integer(chunk, "x", where), map_.integer(chunk, "y", where), positive(chunk, "width", where), positive(chunk, "height", where), {}};
+            const std::string at = where + ": chunk (" + std::to_string(c.column) + ", " + std::to_string(c.row) + ")";
+            if (std::llabs(c.column) > kMaxChunkPosition || std::llabs(c.row) > kMaxChunkPosition) map_.fail(at, "too far from the origin");
+            c.gids = TiledMapTileData::decode(map_, map_.member(chunk, "data", at), encoding, compression, c.columns, c.rows, at);
+            const bool first = chunks.empty();
+            left = first ? c.column : std::min(left, c.column);
+            top = first ? c.row : std::min(top, c.row);
+            right = first ? c.column + c.columns : std::max(right, c.column + c.columns);
+            bottom = first ? c.row + c.rows : std::max(bottom, c.row + c.rows);
+            chunks.push_back(std::move(c));
+        }
+        if (right - left > kMaxSide || bottom - top > kMaxSide ||
+            static_cast<size_t>(right - left) * static_cast<size_t>(bottom - top) > TiledMapTileData::kMaxTiles)
+            map_.fail(where, "the chunks span " + std::to_string(right - left) + " x " + std::to_string(bottom - top) +
+                                 " tiles, more than a layer may have (" + std::to_string(TiledMapTileData::kMaxTiles) + ")");
+        TileGrid grid{left, top, static_cast<int>(right - left), static_cast<int>(bottom - top), {}};
+        grid.gids.assign(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), 0);
+        for (const TileGrid& c : chunks)
+            for (int r = 0; r < c.rows; ++r)
+                for (int col = 0; col < c.columns; ++col)
+                    if (const uint32_t gid = c.gids[static_cast<size_t>(r) * static_cast<size_t>(c.columns) + static_cast<size_t>(col)])
+                        grid.gids[static_cast<size_t>(c.row - top + r) * static_cast<size_t>(grid.columns) + static_cast<size_t>(c.column - left + col)] = gid;
+        return grid;
+    }
+
     // `index` counts every layer of the map in order: the renderer's sorting order.
     void tileLayer(const Json& layer, Json& e, int index, const std::string& where) {
-        if (layer.contains("chunks")) map_.fail(where, "infinite maps (chunks) are not supported");
-        const int columns = positive(layer, "width", where), rows = positive(layer, "height", where);
-        const std::vector<uint32_t> data = TiledMapTileData::decode(map_, map_.member(layer, "data", where), map_.text(layer, "encoding", where, ""),
-                                                                    map_.text(layer, "compression", where, ""), columns, rows, where);
+        const TileGrid grid = tileGrid(layer, where);
+        const int columns = grid.columns, rows = grid.rows;
+        const std::vector<uint32_t>& data = grid.gids;
         const double tw = units(tileWidth_), th = units(tileHeight_);
         TiledMapColliders colliders(columns, rows, tw, th);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
                 const uint32_t gid = data[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
                 if (gid == 0) continue;
-                const std::string at = where + ": tile (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+                const std::string at = where + ": tile (" + std::to_string(grid.column + c) + ", " + std::to_string(grid.row + r) + ")";
                 if (const TiledMapSolidTile* solid = tilesets_.solid(gid, at)) colliders.add(c, r, gid, *solid);
             }
         // Tiled 1.8 shows a layer without "visible" or "opacity" as hidden: the game does the same.
         const double opacity = map_.number(layer, "opacity", where, 0);
-        e["position"][1] = e["position"][1].get<double>() + static_cast<double>(height_) * th;
+        // The layer's entity sits at its grid's top-left corner.
+        e["position"][0] = e["position"][0].get<double>() + static_cast<double>(grid.column) * tw;
+        e["position"][1] = e["position"][1].get<double>() + static_cast<double>(height_ - grid.row) * th;
         e["behaviours"] = Json::array({{{"type", "TileMapRenderer"},
                                         {"enabled", map_.flag(layer, "visible", where, false) && opacity > 0},
                                         {"width", columns},
@@ -278,6 +324,8 @@ private:
             if (it == objectPaths_.end()) map_.fail(at, "no object with id " + std::to_string(v.get<long long>()) + " in the map");
             out = it->second;
             return true;
+        } else if (type == "class") {
+            expect(v.is_object(), "the class's members as an object");  // a record field's value
         } else map_.fail(at, "unsupported property type " + quoted(type));
         out = v;
         return true;

@@ -169,8 +169,6 @@ TEST_F(TiledMapConverterTest, BadInputIsAnErrorNamingFileAndPlace) {
     const std::vector<Case> cases = {
         {"not a map", [](Json& m) { m["type"] = "tileset"; }, "not a Tiled map"},
         {"not orthogonal", [](Json& m) { m["orientation"] = "isometric"; }, "only orthogonal"},
-        {"infinite", [](Json& m) { m["infinite"] = true; }, "infinite maps"},
-        {"chunks", [](Json& m) { m["layers"] = {{{"type", "tilelayer"}, {"name", "G"}, {"chunks", Json::array()}}}; }, "layer \"G\": infinite"},
         {"wrong type", [](Json& m) { m["width"] = "six"; }, "\"width\": expected an int"},
         {"missing tileset file", [](Json& m) { m["tilesets"].push_back({{"firstgid", 9}, {"source", "gone.tsj"}}); }, "tileset 1: no tileset file"},
         {"missing image", [](Json& m) { m["tilesets"][0]["image"] = "../tiles/gone.png"; }, "tileset 0 \"ground\": no image"},
@@ -182,7 +180,7 @@ TEST_F(TiledMapConverterTest, BadInputIsAnErrorNamingFileAndPlace) {
         {"missing referenced object", withProperty(property("Coin.next", "object", 44)), "layer \"Objects\" object 12 \"Coin\": property \"Coin.next\": no object with id 44"},
         {"property without a type name", withProperty(property("value", "int", 1)), "object 12 \"Coin\": property \"value\": expected \"Type.field\""},
         {"property of the wrong type", withProperty(property("Coin.value", "int", "ten")), "property \"Coin.value\": expected an int"},
-        {"unsupported property type", withProperty(property("Coin.kind", "class", Json::object())), "unsupported property type \"class\""},
+        {"unsupported property type", withProperty(property("Coin.kind", "enum", 1)), "unsupported property type \"enum\""},
         {"bad colour", withProperty(property("Coin.tint", "color", "red")), "property \"Coin.tint\": expected a colour"},
         {"tag not a string", withProperty(property("tag", "int", 3)), "property \"tag\": expected a string"},
     };
@@ -209,6 +207,55 @@ TEST_F(TiledMapConverterTest, BrokenFilesAreErrorsWithTheByteOffset) {
     writeJson("levels/b.tmj", m);
     error("levels/coin.tj", "broken JSON");
     error("levels/none.tmj", "cannot read the file");
+}
+
+// assets/levels/infinite.tmx and .tmj, saved by Tiled 1.8.2: two 16x16 zlib chunks, one left of the
+// origin, and a ground run that crosses from one into the other.
+TEST(TiledMapConverter, InfiniteMapsLayTheirChunksOnOneGrid) {
+    const std::string previousRoot = rt::Assets::root();
+    const fs::path assets = fs::path(PLATFORMER_SOURCE_DIR) / "tests/runtime/data/tiled/assets";
+    rt::Assets::setRoot(assets.string());
+    const Json out = rt::TiledMapConverter::convert((assets / "levels/infinite.tmx").string());
+    const Json fromJson = rt::TiledMapConverter::convert((assets / "levels/infinite.tmj").string());
+    rt::Assets::setRoot(previousRoot);
+    EXPECT_EQ(out["children"], fromJson["children"]);
+
+    const Json& ground = out["children"][0];
+    EXPECT_EQ(ground["position"], Json({-16.0, 4.0, 0}));  // the chunks' top-left, 4 tiles above the map's bottom
+    EXPECT_EQ(ground["behaviours"][0]["width"], 32);
+    EXPECT_EQ(ground["behaviours"][0]["height"], 16);
+    const Json& colliders = ground["children"][0]["behaviours"];
+    ASSERT_EQ(colliders.size(), 2u);
+    EXPECT_EQ(colliders[0]["offset"], Json({17.0, -3.5}));  // one box across the chunk border
+    EXPECT_EQ(colliders[0]["size"], Json({4.0, 1.0}));
+    EXPECT_EQ(colliders[1]["points"][0], Json({21.0, -3.0}));
+    EXPECT_EQ(out["children"][1]["children"][0]["position"], Json({-12.5, 1.5, 0}));
+}
+
+TEST_F(TiledMapConverterTest, ClassesAsTiled19WritesThem) {
+    const Json objects = {{{"id", 1}, {"name", "Gun"}, {"class", "Pickup"}, {"type", "Ignored"}, {"x", 0}, {"y", 0},
+                           {"properties", {{{"name", "Pickup.ammo"}, {"type", "class"}, {"propertytype", "Ammo"},
+                                            {"value", {{"rounds", 30}, {"kind", "rifle"}}}}}}}};
+    const Json out = convert(map({objectLayer("Objects", objects)}));
+    const Json& gun = out["children"][0]["children"][0];
+    EXPECT_EQ(gun["template"], "Pickup");
+    EXPECT_EQ(gun["set"]["Pickup.ammo"], Json({{"rounds", 30}, {"kind", "rifle"}}));
+
+    Json bad = objects;
+    bad[0]["properties"][0]["value"] = 3;
+    writeJson("levels/bad.tmj", map({objectLayer("Objects", bad)}));
+    error("levels/bad.tmj", "property \"Pickup.ammo\": expected the class's members as an object");
+    Json chunk = {{"x", 0}, {"y", 0}, {"width", 2}, {"height", 1}, {"data", {1}}};
+    Json layer = {{"type", "tilelayer"}, {"name", "G"}, {"chunks", {chunk}}};
+    writeJson("levels/bad.tmj", map({layer}));
+    error("levels/bad.tmj", "layer \"G\": chunk (0, 0): \"data\" has 1 tiles, expected 2");
+    layer["chunks"] = {chunk, chunk};
+    layer["chunks"][0]["data"] = {1, 1};
+    layer["chunks"][1]["x"] = 900000;
+    layer["chunks"][1]["y"] = 900000;
+    layer["chunks"][1]["data"] = {1, 1};
+    writeJson("levels/bad.tmj", map({layer}));
+    error("levels/bad.tmj", "layer \"G\": the chunks span 900002 x 900001 tiles, more than a layer may have");
 }
 
 // Every value of a real map replaced by one of another JSON type: a load error or a map, never a crash.

@@ -17,7 +17,7 @@ TEST(TiledMapXml, ASaveInXmlConvertsLikeTheSameMapInJson) {
 }
 
 // What the XML spells differently: defaults left out, shapes as child elements, gids as <tile>
-// elements, multi-line text, typed attributes.
+// elements, multi-line text, class members as nested properties, typed attributes.
 TEST_F(TiledMapXmlTest, XmlShapesDefaultsAndDataReadAsTheirJson) {
     write("levels/ground.tsx", R"(<tileset name="ground" tilewidth="16" tileheight="16" tilecount="4" columns="4">
  <image source="../tiles/ground.png" width="64" height="16"/>
@@ -34,7 +34,12 @@ TEST_F(TiledMapXmlTest, XmlShapesDefaultsAndDataReadAsTheirJson) {
    <object id="4" name="Saw" class="Saw" x="0" y="0" width="16" height="16"><ellipse/></object>
    <object id="5" name="Ramp" x="16" y="16">
     <properties><property name="Ramp.note">two
-lines</property><property name="Ramp.solid" type="bool" value="true"/></properties>
+lines</property><property name="Ramp.solid" type="bool" value="true"/>
+     <property name="Ramp.shape" type="class" propertytype="Shape"><properties>
+      <property name="sides" type="int" value="3"/><property name="edge" type="class"><properties>
+       <property name="colour" type="color" value="#ff102030"/></properties></property>
+     </properties></property>
+    </properties>
     <polygon points="0,0 16,0 16,-8.5"/>
    </object>
   </objectgroup>
@@ -52,7 +57,8 @@ lines</property><property name="Ramp.solid" type="bool" value="true"/></properti
     EXPECT_EQ(saw["template"], "Saw");  // Tiled 1.9's class
     EXPECT_EQ(saw["radius"], 0.5);
     const Json& ramp = things["children"][1];
-    EXPECT_EQ(ramp["set"], Json({{"Ramp.note", "two\nlines"}, {"Ramp.solid", true}}));
+    EXPECT_EQ(ramp["set"], Json({{"Ramp.note", "two\nlines"}, {"Ramp.solid", true},
+                                 {"Ramp.shape", {{"sides", 3}, {"edge", {{"colour", "#ff102030"}}}}}}));
     ASSERT_EQ(ramp["children"].size(), 3u);
     EXPECT_EQ(ramp["children"][2]["position"], Json({1.0, 8.5 / 16, 0}));
 }
