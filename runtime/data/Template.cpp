@@ -74,7 +74,8 @@ const Template* Template::fromFile(const std::string& file, std::string* error) 
         if (error) *error = file + ": no such file";
         return nullptr;
     }
-    return load("file:" + file, file, file, TiledMapConverter::Files::AssetsOnly, error);
+    // A map played from the command line may use the tilesets and images in its own folder.
+    return load("file:" + file, file, file, TiledMapConverter::Files::AlsoBesideTheMap, error);
 }
 
 std::shared_ptr<const Template> Template::fromJson(std::string name, Json root) {

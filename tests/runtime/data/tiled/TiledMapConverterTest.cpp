@@ -258,6 +258,48 @@ TEST_F(TiledMapConverterTest, ClassesAsTiled19WritesThem) {
     error("levels/bad.tmj", "layer \"G\": the chunks span 900002 x 900001 tiles, more than a layer may have");
 }
 
+// A designer's map in a folder of their own, with its tileset and image beside it: played from the
+// command line it may use them; a shipped map may not, and neither reaches beyond its own folder.
+TEST_F(TiledMapConverterTest, AMapInItsOwnFolderMayUseTheFilesBesideIt) {
+    using Files = rt::TiledMapConverter::Files;
+    write("../designer/art/tiles.png", "png");
+    Json tileset = groundTileset();
+    tileset["image"] = "art/tiles.png";
+    writeJson("../designer/tiles.tsj", tileset);
+    Json m = map({tileLayer("Ground", 6, 4, std::vector<uint32_t>(24, 1))});
+    m["tilesets"] = {{{"firstgid", 1}, {"source", "tiles.tsj"}}};
+    writeJson("../designer/level.tmj", m);
+
+    const Json out = rt::TiledMapConverter::convert((base_ / "designer/level.tmj").string(), Files::AlsoBesideTheMap);
+    EXPECT_EQ(out["children"][0]["behaviours"][0]["tilesets"][0]["image"], fs::weakly_canonical(base_ / "designer/art/tiles.png").generic_string());
+    EXPECT_NE(errorOf("../designer/level.tmj").find("tileset file \"" + (base_ / "designer/tiles.tsj").string() + "\" is outside the assets folder"),
+              std::string::npos);
+
+    struct Case {
+        const char* what;
+        std::function<void(Json& map, Json& tileset)> change;
+        const char* place;
+    };
+    const std::vector<Case> cases = {
+        {"an image beyond the map's folder", [](Json&, Json& t) { t["image"] = "../outside.png"; }, "image \""},
+        {"a tileset beyond it", [](Json& map, Json&) { map["tilesets"][0]["source"] = "../assets/levels/../../outside.tsj"; }, "tileset file \""},
+        {"a file property beside the map", [](Json& map, Json&) {
+             map["properties"] = {property("LevelMapType.music", "file", "art/tiles.png")};
+         }, "map properties: property \"LevelMapType.music\": \""},
+    };
+    write("../outside.tsj", tileset.dump());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json changedMap = m, changedTileset = tileset;
+        c.change(changedMap, changedTileset);
+        writeJson("../designer/tiles.tsj", changedTileset);
+        writeJson("../designer/level.tmj", changedMap);
+        const std::string message = errorOf("../designer/level.tmj", Files::AlsoBesideTheMap);
+        EXPECT_NE(message.find(c.place), std::string::npos) << message;
+        EXPECT_NE(message.find("is outside the assets folder"), std::string::npos) << message;
+    }
+}
+
 // Every value of a real map replaced by one of another JSON type: a load error or a map, never a crash.
 TEST_F(TiledMapConverterTest, AnyValueOfTheWrongTypeIsALoadError) {
     const fs::path fixture = fs::path(PLATFORMER_SOURCE_DIR) / "tests/runtime/data/tiled/assets/levels";
