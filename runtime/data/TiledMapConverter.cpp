@@ -142,11 +142,14 @@ private:
             Json e = {{"name", map_.text(layer, "name", "", "")},
                       {"position", {units(map_.number(layer, "offsetx", where, 0)), -units(map_.number(layer, "offsety", where, 0)), 0}}};
             applyProperties(layer, e, where, false);
+            if (map_.number(layer, "parallaxx", where, 1) != 1 || map_.number(layer, "parallaxy", where, 1) != 1)
+                map_.fail(where, "parallax scrolling (\"parallaxx\", \"parallaxy\") is not supported");
             const std::string type = map_.text(layer, "type", where);
             if (type == "tilelayer") tileLayer(layer, e, index, where);
             else if (type == "objectgroup") objectLayer(layer, e, where);
             else if (type == "group") e["children"] = layers(layer, path + "/");
-            else if (type != "imagelayer") map_.fail(where, "unknown layer type " + quoted(type));
+            else if (type == "imagelayer") map_.fail(where, "image layers are not supported");
+            else map_.fail(where, "unknown layer type " + quoted(type));
             out.push_back(std::move(e));
         }
         return out;
@@ -250,6 +253,7 @@ private:
         double x = map_.number(o, "x", where, 0), y = map_.number(o, "y", where, 0);
         const double w = map_.number(o, "width", where, 0), h = map_.number(o, "height", where, 0);
         const double rotation = map_.number(o, "rotation", where, 0);
+        if (o.contains("text")) map_.fail(where, "text objects are not supported");
         const bool point = map_.flag(o, "point", where, false), ellipse = map_.flag(o, "ellipse", where, false);
         const Json* outline = o.contains("polygon") ? &o["polygon"] : o.contains("polyline") ? &o["polyline"] : nullptr;
         if (!point && !outline && !o.contains("gid")) {

@@ -168,7 +168,16 @@ TEST_F(TiledMapConverterTest, BadInputIsAnErrorNamingFileAndPlace) {
     };
     const std::vector<Case> cases = {
         {"not a map", [](Json& m) { m["type"] = "tileset"; }, "not a Tiled map"},
-        {"not orthogonal", [](Json& m) { m["orientation"] = "isometric"; }, "only orthogonal"},
+        {"not orthogonal", [](Json& m) { m["orientation"] = "isometric"; }, "only orthogonal maps are supported, not isometric"},
+        {"image layer", [](Json& m) { m["layers"] = {{{"type", "imagelayer"}, {"name", "Sky"}, {"image", "sky.png"}}}; }, "layer \"Sky\": image layers are not supported"},
+        {"parallax", [](Json& m) { m["layers"] = {{{"type", "group"}, {"name", "Far"}, {"parallaxx", 0.5}}}; }, "layer \"Far\": parallax scrolling"},
+        {"text object", withObject({{"id", 2}, {"text", {{"text", "Hi"}}}}), "object 2 \"Object 2\": text objects are not supported"},
+        {"tile animation", [](Json& m) { m["tilesets"][0]["tiles"][0]["animation"] = {{{"tileid", 1}, {"duration", 100}}}; }, "tileset 0 \"ground\": tile 0: tile animations"},
+        {"tile collision shapes", [](Json& m) { m["tilesets"][0]["tiles"][0]["objectgroup"] = Json::object(); }, "tile 0: collision shapes drawn on tiles"},
+        {"transparent colour", [](Json& m) { m["tilesets"][0]["transparentcolor"] = "#ff00ff"; }, "tileset 0 \"ground\": a transparent colour"},
+        {"tile offset", [](Json& m) { m["tilesets"][0]["tileoffset"] = {{"x", -8}, {"y", 0}}; }, "tile offsets"},
+        {"object alignment", [](Json& m) { m["tilesets"][0]["objectalignment"] = "center"; }, "object alignment \"center\""},
+        {"other tile size", [](Json& m) { m["tilesets"][0]["tilewidth"] = 32; }, "tiles of 32x16 px in a map of 16x16 px tiles"},
         {"wrong type", [](Json& m) { m["width"] = "six"; }, "\"width\": expected an int"},
         {"missing tileset file", [](Json& m) { m["tilesets"].push_back({{"firstgid", 9}, {"source", "gone.tsj"}}); }, "tileset 1: no tileset file"},
         {"missing image", [](Json& m) { m["tilesets"][0]["image"] = "../tiles/gone.png"; }, "tileset 0 \"ground\": no image"},
