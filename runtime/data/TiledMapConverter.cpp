@@ -21,6 +21,7 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 // An infinite layer's extent in tiles either way, as for a finite map's width and height.
 constexpr long long kMaxSide = 1'000'000;
 constexpr long long kMaxChunkPosition = 1'000'000'000;
+constexpr int kMaxGroupDepth = 64;
 
 bool isHexColor(const std::string& s) {
     return (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
@@ -77,11 +78,13 @@ private:
     static std::string layerWhere(const std::string& path) { return "layer " + quoted(path); }
 
     // Names every object (unique within its layer) and records its path for object references.
-    void placeObjects(const Json& parent, const std::string& prefix) {
+    // Groups nest at most kMaxGroupDepth deep, so a crafted map cannot exhaust the stack here or later.
+    void placeObjects(const Json& parent, const std::string& prefix, int depth = 0) {
+        if (depth > kMaxGroupDepth) map_.fail(layerWhere(prefix), "groups nested deeper than " + std::to_string(kMaxGroupDepth));
         for (const Json& layer : map_.list(parent, "layers", prefix.empty() ? "" : layerWhere(prefix))) {
             const std::string path = prefix + map_.text(layer, "name", "", "");
             const std::string type = map_.text(layer, "type", layerWhere(path));
-            if (type == "group") placeObjects(layer, path + "/");
+            if (type == "group") placeObjects(layer, path + "/", depth + 1);
             if (type != "objectgroup") continue;
             std::vector<PlacedObject>& placed = placed_[&layer];
             std::map<std::string, int> uses;

@@ -169,6 +169,11 @@ TEST_F(TiledMapConverterTest, BadInputIsAnErrorNamingFileAndPlace) {
     const std::vector<Case> cases = {
         {"not a map", [](Json& m) { m["type"] = "tileset"; }, "not a Tiled map"},
         {"not orthogonal", [](Json& m) { m["orientation"] = "isometric"; }, "only orthogonal maps are supported, not isometric"},
+        {"groups nested too deep", [](Json& m) {
+             Json group = {{"type", "group"}, {"name", "G"}, {"layers", Json::array()}};
+             for (int i = 0; i < 100; ++i) group = {{"type", "group"}, {"name", "G"}, {"layers", Json::array({group})}};
+             m["layers"] = Json::array({group});
+         }, "groups nested deeper than 64"},
         {"image layer", [](Json& m) { m["layers"] = {{{"type", "imagelayer"}, {"name", "Sky"}, {"image", "sky.png"}}}; }, "layer \"Sky\": image layers are not supported"},
         {"parallax", [](Json& m) { m["layers"] = {{{"type", "group"}, {"name", "Far"}, {"parallaxx", 0.5}}}; }, "layer \"Far\": parallax scrolling"},
         {"text object", withObject({{"id", 2}, {"text", {{"text", "Hi"}}}}), "object 2 \"Object 2\": text objects are not supported"},
