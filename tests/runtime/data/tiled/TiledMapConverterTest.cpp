@@ -226,12 +226,8 @@ TEST_F(TiledMapConverterTest, BrokenFilesAreErrorsWithTheByteOffset) {
 // assets/levels/infinite.tmx and .tmj, saved by Tiled 1.8.2: two 16x16 zlib chunks, one left of the
 // origin, and a ground run that crosses from one into the other.
 TEST(TiledMapConverter, InfiniteMapsLayTheirChunksOnOneGrid) {
-    const std::string previousRoot = rt::Assets::root();
-    const fs::path assets = fs::path(PLATFORMER_SOURCE_DIR) / "tests/runtime/data/tiled/assets";
-    rt::Assets::setRoot(assets.string());
-    const Json out = rt::TiledMapConverter::convert((assets / "levels/infinite.tmx").string());
-    const Json fromJson = rt::TiledMapConverter::convert((assets / "levels/infinite.tmj").string());
-    rt::Assets::setRoot(previousRoot);
+    const Json out = convertFixture("levels/infinite.tmx");
+    const Json fromJson = convertFixture("levels/infinite.tmj");
     EXPECT_EQ(out["children"], fromJson["children"]);
 
     const Json& ground = out["children"][0];
@@ -338,11 +334,7 @@ TEST_F(TiledMapConverterTest, AnyValueOfTheWrongTypeIsALoadError) {
 
 // assets/levels/level.tmj is as Tiled 1.8.2 saved it (external tileset, an object template).
 TEST(TiledMapConverter, ConvertsAMapAsTiledSavesIt) {
-    const std::string previousRoot = rt::Assets::root();
-    const fs::path assets = fs::path(PLATFORMER_SOURCE_DIR) / "tests/runtime/data/tiled/assets";
-    rt::Assets::setRoot(assets.string());
-    const Json out = rt::TiledMapConverter::convert((assets / "levels/level.tmj").string());
-    rt::Assets::setRoot(previousRoot);
+    const Json out = convertFixture("levels/level.tmj");
 
     EXPECT_EQ(out["name"], "level");
     EXPECT_EQ(out["set"], Json({{"LevelMapType.world", 1}}));

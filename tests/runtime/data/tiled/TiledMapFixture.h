@@ -55,6 +55,22 @@ inline Json map(const std::vector<Json>& layers, Json properties = Json::array()
             {"properties", std::move(properties)}};
 }
 
+/// A map of the fixture folder (assets/ beside the tests: maps as Tiled saved them), converted with
+/// that folder as the assets.
+inline Json convertFixture(const std::string& relative) {
+    const std::string previousRoot = rt::Assets::root();
+    const fs::path assets = fs::path(PLATFORMER_SOURCE_DIR) / "tests/runtime/data/tiled/assets";
+    rt::Assets::setRoot(assets.string());
+    try {
+        Json out = rt::TiledMapConverter::convert((assets / relative).string());
+        rt::Assets::setRoot(previousRoot);
+        return out;
+    } catch (...) {
+        rt::Assets::setRoot(previousRoot);
+        throw;
+    }
+}
+
 class TiledMapConverterTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,13 +1,12 @@
 // Flipped slope tiles collide as drawn: each of Tiled's flips moves the slope's solid part with it.
 #include <optional>
 
-#include "runtime/data/Assets.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/LayerFile.h"
 #include "runtime/data/Template.h"
-#include "runtime/data/TiledMapConverter.h"
 #include "runtime/render/RenderRegistration.h"
 #include "runtime/render/TileMapRenderer.h"
+#include "tests/runtime/data/tiled/TiledMapFixture.h"
 #include "tests/runtime/physics/PhysicsWorld.h"
 
 namespace rt::test {
@@ -21,11 +20,7 @@ TEST_F(TiledMapFlip, FlippedSlopeTilesCollideAsTheFlippedSlope) {
     registerRenderBehaviours();
     std::string error;
     ASSERT_TRUE(loadLayerFile(std::string(PLATFORMER_ASSETS_DIR) + "/layers.json", error)) << error;
-    const std::string previousRoot = Assets::root();
-    const std::string assets = std::string(PLATFORMER_SOURCE_DIR) + "/tests/runtime/data/tiled/assets";
-    Assets::setRoot(assets);
-    const auto map = Template::fromJson("flipped", TiledMapConverter::convert(assets + "/levels/flipped-slopes.tmx"));
-    Assets::setRoot(previousRoot);
+    const auto map = Template::fromJson("flipped", tiledtest::convertFixture("levels/flipped-slopes.tmx"));
     const InstantiateResult made = instantiate(world, *map);
     ASSERT_TRUE(made) << made.error;
     steps(1);

@@ -7,13 +7,7 @@ using TiledMapXmlTest = TiledMapConverterTest;
 
 // assets/levels/level.tmx is level.tmj as Tiled 1.8.2 exports it, its tileset and template as .tsx and .tx.
 TEST(TiledMapXml, ASaveInXmlConvertsLikeTheSameMapInJson) {
-    const std::string previousRoot = rt::Assets::root();
-    const fs::path assets = fs::path(PLATFORMER_SOURCE_DIR) / "tests/runtime/data/tiled/assets";
-    rt::Assets::setRoot(assets.string());
-    const Json fromJson = rt::TiledMapConverter::convert((assets / "levels/level.tmj").string());
-    const Json fromXml = rt::TiledMapConverter::convert((assets / "levels/level.tmx").string());
-    rt::Assets::setRoot(previousRoot);
-    EXPECT_EQ(fromXml, fromJson);
+    EXPECT_EQ(convertFixture("levels/level.tmx"), convertFixture("levels/level.tmj"));
 }
 
 // What the XML spells differently: defaults left out, shapes as child elements, gids as <tile>
