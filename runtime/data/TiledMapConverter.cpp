@@ -356,9 +356,11 @@ Json convertMap(const TiledMapJson& map) {
     }
 }
 
-// The folder a designer's map may take its files from besides the assets.
+// The folder a designer's map may take its files from besides the assets ("level.tmx": the current one).
 std::string ownFolder(const std::string& mapFile, TiledMapConverter::Files files) {
-    return files == TiledMapConverter::Files::AlsoBesideTheMap ? std::filesystem::path(mapFile).parent_path().string() : "";
+    if (files == TiledMapConverter::Files::AssetsOnly) return "";
+    std::error_code ec;
+    return std::filesystem::absolute(mapFile, ec).parent_path().string();
 }
 
 }  // namespace

@@ -54,9 +54,6 @@ public:
     /// Another file the map uses, read under the same rules.
     TiledMapJson open(const std::string& file) const { return TiledMapJson(file, ownFolder_); }
 
-    /// The map's own folder ("" when it may use only the assets folder).
-    const std::string& ownFolder() const { return ownFolder_; }
-
 private:
     std::string file_;
     Json root_;

@@ -282,6 +282,10 @@ TEST_F(TiledMapConverterTest, AMapInItsOwnFolderMayUseTheFilesBesideIt) {
 
     const Json out = rt::TiledMapConverter::convert((base_ / "designer/level.tmj").string(), Files::AlsoBesideTheMap);
     EXPECT_EQ(out["children"][0]["behaviours"][0]["tilesets"][0]["image"], fs::weakly_canonical(base_ / "designer/art/tiles.png").generic_string());
+    const fs::path cwd = fs::current_path();
+    fs::current_path(base_ / "designer");  // played as "--map level.tmj" from the designer's folder
+    EXPECT_EQ(rt::TiledMapConverter::convert("level.tmj", Files::AlsoBesideTheMap)["children"], out["children"]);
+    fs::current_path(cwd);
     EXPECT_NE(errorOf("../designer/level.tmj").find("tileset file \"" + (base_ / "designer/tiles.tsj").string() + "\" is outside the assets folder"),
               std::string::npos);
 
