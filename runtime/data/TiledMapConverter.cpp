@@ -22,6 +22,9 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 constexpr long long kMaxSide = 1'000'000;
 constexpr long long kMaxChunkPosition = 1'000'000'000;
 constexpr int kMaxGroupDepth = 64;
+// All tile layers together, 4096 x 4096: far more than a level needs, and a bound on what crafted
+// sizes (or many huge layers) make the loader allocate.
+constexpr size_t kMaxTiles = size_t{1} << 24;
 
 bool isHexColor(const std::string& s) {
     return (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
@@ -85,6 +88,7 @@ private:
             const std::string path = prefix + map_.text(layer, "name", "", "");
             const std::string type = map_.text(layer, "type", layerWhere(path));
             if (type == "group") placeObjects(layer, path + "/", depth + 1);
+            if (type == "tilelayer") claimTiles(layer, layerWhere(path));
             if (type != "objectgroup") continue;
             std::vector<PlacedObject>& placed = placed_[&layer];
             std::map<std::string, int> uses;
@@ -103,6 +107,18 @@ private:
                     map_.fail(where, "object id " + std::to_string(id) + " is used twice");
             }
         }
+    }
+
+    // All tile layers together hold at most kMaxTiles, counted before any is unpacked: sizes no level
+    // needs, in one layer or over many, must not make the loader allocate without bound.
+    void claimTiles(const Json& layer, const std::string& where) {
+        const auto claim = [&](const Json& grid) {
+            const size_t count = static_cast<size_t>(positive(grid, "width", where)) * static_cast<size_t>(positive(grid, "height", where));
+            if (count > tilesLeft_) map_.fail(where, "the map's tile layers hold more than " + std::to_string(kMaxTiles) + " tiles");
+            tilesLeft_ -= count;
+        };
+        if (!layer.contains("chunks")) return claim(layer);
+        for (const Json& chunk : map_.list(layer, "chunks", where)) claim(chunk);
     }
 
     // Tiled semantics: the instance's fields over the template's, properties merged by name.
@@ -166,19 +182,21 @@ private:
     };
 
     TileGrid tileGrid(const Json& layer, const std::string& where) const {
-        const std::string encoding = map_.text(layer, "encoding", where, ""), compression = map_.text(layer, "compression", where, "");
-        if (!layer.contains("chunks")) {
-            TileGrid grid{0, 0, positive(layer, "width", where), positive(layer, "height", where), {}};
-            grid.gids = TiledMapTileData::decode(map_, map_.member(layer, "data", where), encoding, compression, grid.columns, grid.rows, where);
-            return grid;
-        }
+        if (layer.contains("chunks")) return chunkedGrid(layer, where);
+        TileGrid grid{0, 0, positive(layer, "width", where), positive(layer, "height", where), {}};
+        grid.gids = decode(layer, layer, grid.columns, grid.rows, where);
+        return grid;
+    }
+
+    // An infinite map's layer: its chunks laid into one grid that spans them all.
+    TileGrid chunkedGrid(const Json& layer, const std::string& where) const {
         std::vector<TileGrid> chunks;
         long long left = 0, top = 0, right = 0, bottom = 0;
         for (const Json& chunk : map_.list(layer, "chunks", where)) {
             TileGrid c{map_.integer(chunk, "x", where), map_.integer(chunk, "y", where), positive(chunk, "width", where), positive(chunk, "height", where), {}};
             const std::string at = where + ": chunk (" + std::to_string(c.column) + ", " + std::to_string(c.row) + ")";
             if (std::llabs(c.column) > kMaxChunkPosition || std::llabs(c.row) > kMaxChunkPosition) map_.fail(at, "too far from the origin");
-            c.gids = TiledMapTileData::decode(map_, map_.member(chunk, "data", at), encoding, compression, c.columns, c.rows, at);
+            c.gids = decode(layer, chunk, c.columns, c.rows, at);
             const bool first = chunks.empty();
             left = first ? c.column : std::min(left, c.column);
             top = first ? c.row : std::min(top, c.row);
@@ -187,9 +205,9 @@ private:
             chunks.push_back(std::move(c));
         }
         if (right - left > kMaxSide || bottom - top > kMaxSide ||
-            static_cast<size_t>(right - left) * static_cast<size_t>(bottom - top) > TiledMapTileData::kMaxTiles)
+            static_cast<size_t>(right - left) * static_cast<size_t>(bottom - top) > kMaxTiles)
             map_.fail(where, "the chunks span " + std::to_string(right - left) + " x " + std::to_string(bottom - top) +
-                                 " tiles, more than a layer may have (" + std::to_string(TiledMapTileData::kMaxTiles) + ")");
+                                 " tiles, more than a map may have (" + std::to_string(kMaxTiles) + ")");
         TileGrid grid{left, top, static_cast<int>(right - left), static_cast<int>(bottom - top), {}};
         grid.gids.assign(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), 0);
         for (const TileGrid& c : chunks)
@@ -198,6 +216,12 @@ private:
                     if (const uint32_t gid = c.gids[static_cast<size_t>(r) * static_cast<size_t>(c.columns) + static_cast<size_t>(col)])
                         grid.gids[static_cast<size_t>(c.row - top + r) * static_cast<size_t>(grid.columns) + static_cast<size_t>(c.column - left + col)] = gid;
         return grid;
+    }
+
+    // The gids of a layer or chunk (`cells`), in the layer's encoding.
+    std::vector<uint32_t> decode(const Json& layer, const Json& cells, int columns, int rows, const std::string& where) const {
+        return TiledMapTileData::decode(map_, map_.member(cells, "data", where), map_.text(layer, "encoding", where, ""),
+                                        map_.text(layer, "compression", where, ""), columns, rows, where);
     }
 
     // `index` counts every layer of the map in order: the renderer's sorting order.
@@ -346,6 +370,7 @@ private:
     std::unordered_map<long long, std::string> objectPaths_;          // object id -> path from the map root
     std::unordered_map<std::string, Json> templates_;                 // .tj file -> its object
     int layerIndex_ = 0;
+    size_t tilesLeft_ = kMaxTiles;
 };
 
 Json convertMap(const TiledMapJson& map) {

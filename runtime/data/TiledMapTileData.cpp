@@ -163,9 +163,6 @@ private:
 
 std::vector<uint32_t> TiledMapTileData::decode(const TiledMapJson& file, const Json& data, const std::string& encoding,
                                                const std::string& compression, int columns, int rows, const std::string& where) {
-    if (static_cast<size_t>(columns) * static_cast<size_t>(rows) > TiledMapTileData::kMaxTiles)
-        file.fail(where, std::to_string(columns) + " x " + std::to_string(rows) + " tiles are more than a layer may have (" +
-                             std::to_string(TiledMapTileData::kMaxTiles) + ")");
     const Decoder decoder(file, columns, rows, where);
     if (!compression.empty() && encoding != "base64") file.fail(where, "compressed tile data must be base64");
     if (encoding.empty() || (encoding == "csv" && data.is_array())) return decoder.list(data);

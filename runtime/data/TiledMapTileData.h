@@ -12,12 +12,10 @@ namespace rt {
 /// zlib, gzip or zstd.
 class TiledMapTileData {
 public:
-    /// 4096 x 4096: far more than a level needs, and a bound on what a crafted size makes us allocate.
-    static constexpr size_t kMaxTiles = size_t{1} << 24;
-
     /// Decodes `columns` x `rows` gids from `data` written in `encoding` ("csv", "base64" or "" for a
     /// list) and `compression` ("", "zlib", "gzip", "zstd"). Anything else, or data that is cut
-    /// short, corrupt or of another size, fails through `file` naming `where` and what is wrong.
+    /// short, corrupt or of another size, fails through `file` naming `where` and what is wrong. At most
+    /// `columns` x `rows` gids are ever unpacked: the caller bounds them.
     static std::vector<uint32_t> decode(const TiledMapJson& file, const Json& data, const std::string& encoding,
                                         const std::string& compression, int columns, int rows, const std::string& where);
 };

@@ -265,7 +265,7 @@ TEST_F(TiledMapConverterTest, ClassesAsTiled19WritesThem) {
     layer["chunks"][1]["y"] = 900000;
     layer["chunks"][1]["data"] = {1, 1};
     writeJson("levels/bad.tmj", map({layer}));
-    error("levels/bad.tmj", "layer \"G\": the chunks span 900002 x 900001 tiles, more than a layer may have");
+    error("levels/bad.tmj", "layer \"G\": the chunks span 900002 x 900001 tiles, more than a map may have");
 }
 
 // A designer's map in a folder of their own, with its tileset and image beside it: played from the

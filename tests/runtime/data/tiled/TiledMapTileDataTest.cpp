@@ -81,11 +81,17 @@ TEST_F(TiledMapTileDataTest, BrokenTileDataIsAnErrorNamingTheLayer) {
         writeJson("levels/bad.tmj", map({layer}));
         error("levels/bad.tmj", c.place);
     }
+    // Sizes no level needs, in one layer or over many, are refused before anything is unpacked.
     Json huge = tileLayer("Ground", 100000, 100000, {});
     huge["encoding"] = "base64";
     huge["data"] = "";
     writeJson("levels/bad.tmj", map({huge}));
-    error("levels/bad.tmj", "layer \"Ground\": 100000 x 100000 tiles are more than a layer may have");
+    error("levels/bad.tmj", "layer \"Ground\": the map's tile layers hold more than 16777216 tiles");
+    Json large = tileLayer("Large", 4096, 2048, {});
+    large["encoding"] = "base64";
+    large["data"] = "";
+    writeJson("levels/bad.tmj", map({large, large, large}));
+    error("levels/bad.tmj", "the map's tile layers hold more than 16777216 tiles");
     std::string csv = xmlMapWith(everyFormat()[0]);
     csv.replace(csv.find("0,0,0"), 5, "0,x,0");
     write("levels/bad.tmx", csv);
