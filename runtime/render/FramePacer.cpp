@@ -7,7 +7,9 @@ namespace rt {
 
 float FramePacer::wait(int framesPerSecond) {
     Clock::time_point now = Clock::now();
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(framesPerSecond, 1)));
+    const auto period = framesPerSecond > 0
+                            ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))
+                            : Clock::duration::zero();
     if (last_ == Clock::time_point{}) {
         // The first frame is drawn at once, as one frame's length: nothing was on screen to pace.
         last_ = now - period;
