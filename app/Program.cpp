@@ -248,8 +248,15 @@ int Program::runWindow() {
         beforeFrame();
         world_->step(seconds);
         endFrame();
+        if (frame == 0) logStartUp();
     }
     return finish();
+}
+
+// How long the player looked at an empty window: the start-up benchmark reads this line.
+void Program::logStartUp() const {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
+    rt::Log::info("First frame drawn " + std::to_string(ms.count()) + " ms after start");
 }
 
 std::string Program::shutDown() {

@@ -53,9 +53,10 @@ void playLevel(benchmark::State& state, const char* scene, const char* script) {
             store.save();
             state.ResumeTiming();
         }
-        const long before = allocationCount();
+        // The game's thread only: the store's writer commits on a thread of its own, off the frame.
+        const long before = allocationCountOnThisThread();
         level.step();
-        const long made = allocationCount() - before;
+        const long made = allocationCountOnThisThread() - before;
         if (made > 0) allocating.push_back({level.world().time().frameCount, made, store.hasUnsavedChanges()});
     }
     reportAllocations(state, allocating);
