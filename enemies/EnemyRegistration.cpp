@@ -13,6 +13,7 @@
 #include "enemies/PathedProjectileSpawner.h"
 #include "enemies/ShakingHelper.h"
 #include "enemies/SmartEnemyGrounded.h"
+#include "enemies/SmartProjectileAttack.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -230,6 +231,29 @@ void registerProjectiles(rt::TypeRegistry& r) {
         .field("isChasingPlayer", &ChasingStone::isChasingPlayer);
 }
 
+void registerArcShooter(rt::TypeRegistry& r) {
+    r.add<SmartProjectileAttack>("SmartProjectileAttack")
+        .field("shootingType", &SmartProjectileAttack::shootingType)
+        .field("shootingTarget", &SmartProjectileAttack::shootingTarget)
+        .field("arrow", &SmartProjectileAttack::arrow)
+        .field("startFX", &SmartProjectileAttack::startFX)
+        .field("shootRate", &SmartProjectileAttack::shootRate)
+        .field("gravityScale", &SmartProjectileAttack::gravityScale)
+        .field("fixedTarget", &SmartProjectileAttack::fixedTarget)
+        .field("stepCheck", &SmartProjectileAttack::stepCheck)
+        .field("headPos", &SmartProjectileAttack::headPos)
+        .field("cannonBody", &SmartProjectileAttack::cannonBody)
+        .field("firePoint", &SmartProjectileAttack::firePoint)
+        .field("fixedAngle", &SmartProjectileAttack::fixedAngle)
+        .field("stepForceCheck", &SmartProjectileAttack::stepForceCheck)
+        .field("force", &SmartProjectileAttack::force)
+        .field("stepAngleCheck", &SmartProjectileAttack::stepAngleCheck)
+        .field("soundShootVolume", &SmartProjectileAttack::soundShootVolume)
+        .field("soundShoot", &SmartProjectileAttack::soundShoot)
+        .field("isAvailable", &SmartProjectileAttack::isAvailable)
+        .field("lastShoot", &SmartProjectileAttack::lastShoot);
+}
+
 }  // namespace
 
 void registerEnemyBehaviours() {
@@ -238,4 +262,5 @@ void registerEnemyBehaviours() {
     registerGroundEnemy(r);
     registerHelpers(r);
     registerProjectiles(r);
+    registerArcShooter(r);
 }
