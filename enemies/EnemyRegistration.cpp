@@ -5,6 +5,7 @@
 #include "enemies/ChasingStone.h"
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyGrounded.h"
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/FallingProjectileBullet.h"
 #include "enemies/FallingProjectileBulletBullet.h"
@@ -254,6 +255,63 @@ void registerArcShooter(rt::TypeRegistry& r) {
         .field("lastShoot", &SmartProjectileAttack::lastShoot);
 }
 
+void registerOlderGroundEnemy(rt::TypeRegistry& r) {
+    r.add<EnemyGrounded>("EnemyGrounded")
+        .field("gravity", &EnemyGrounded::gravity)
+        .field("moveSpeed", &EnemyGrounded::moveSpeed)
+        .field("waitingTurn", &EnemyGrounded::waitingTurn)
+        .field("sockingTime", &EnemyGrounded::sockingTime)
+        .field("BonusItem", &EnemyGrounded::BonusItem)
+        .field("HurtEffect", &EnemyGrounded::HurtEffect)
+        .field("DestroyEffect", &EnemyGrounded::DestroyEffect)
+        .field("isAllowChasingPlayer", &EnemyGrounded::isAllowChasingPlayer)
+        .field("canBeFallDown", &EnemyGrounded::canBeFallDown)
+        .field("dieBehavior", &EnemyGrounded::dieBehavior)
+        .field("health", &EnemyGrounded::health)
+        .field("healthBarOffset", &EnemyGrounded::healthBarOffset)
+        .field("doPatrol", &EnemyGrounded::doPatrol)
+        .field("localLimitLeft", &EnemyGrounded::localLimitLeft)
+        .field("localLimitRight", &EnemyGrounded::localLimitRight)
+        .field("attackType", &EnemyGrounded::attackType)
+        .field("attackOnStart", &EnemyGrounded::attackOnStart)
+        .field("attackRate", &EnemyGrounded::attackRate)
+        .field("meleePoint", &EnemyGrounded::meleePoint)
+        .field("meleeAttackZone", &EnemyGrounded::meleeAttackZone)
+        .field("meleeAttackCheckPlayer", &EnemyGrounded::meleeAttackCheckPlayer)
+        .field("meleeDamage", &EnemyGrounded::meleeDamage)
+        .field("rangePoint", &EnemyGrounded::rangePoint)
+        .field("rangeprojectile", &EnemyGrounded::rangeprojectile)
+        .field("bulletDamage", &EnemyGrounded::bulletDamage)
+        .field("bulletSpeed", &EnemyGrounded::bulletSpeed)
+        .field("angleThrow", &EnemyGrounded::angleThrow)
+        .field("throwForce", &EnemyGrounded::throwForce)
+        .field("throwPosition", &EnemyGrounded::throwPosition)
+        .field("_Grenade", &EnemyGrounded::_Grenade)
+        .field("spawnPoint", &EnemyGrounded::spawnPoint)
+        .field("spawnObj", &EnemyGrounded::spawnObj)
+        .field("maxSpawnActive", &EnemyGrounded::maxSpawnActive)
+        .field("chaseSpeed", &EnemyGrounded::chaseSpeed)
+        .field("offsetPlayerY", &EnemyGrounded::offsetPlayerY)
+        .field("finishDistance", &EnemyGrounded::finishDistance)
+        .field("soundRangAttack", &EnemyGrounded::soundRangAttack)
+        .field("soundSpawnttack", &EnemyGrounded::soundSpawnttack)
+        .field("hurtSound", &EnemyGrounded::hurtSound)
+        .field("deadSound", &EnemyGrounded::deadSound)
+        .field("hurtSoundVolume", &EnemyGrounded::hurtSoundVolume)
+        .field("deadSoundVolume", &EnemyGrounded::deadSoundVolume)
+        .field("currentHealth", &EnemyGrounded::currentHealth)
+        .field("isChasing", &EnemyGrounded::isChasing)
+        .field("isDetectingPlayer", &EnemyGrounded::isDetectingPlayer)
+        .field("isDead", &EnemyGrounded::isDead)
+        .operation("Flip", &EnemyGrounded::Flip)
+        .operation("HitEvent", &EnemyGrounded::HitEvent)
+        .operation("Dead", &EnemyGrounded::Dead)
+        .operation("AnimFire", &EnemyGrounded::AnimFire)
+        .operation("AnimSpawn", &EnemyGrounded::AnimSpawn)
+        .operation("IOnStopMovingOn", &EnemyGrounded::IOnStopMovingOn)
+        .operation("IOnStopMovingOff", &EnemyGrounded::IOnStopMovingOff);
+}
+
 }  // namespace
 
 void registerEnemyBehaviours() {
@@ -263,4 +321,5 @@ void registerEnemyBehaviours() {
     registerHelpers(r);
     registerProjectiles(r);
     registerArcShooter(r);
+    registerOlderGroundEnemy(r);
 }
