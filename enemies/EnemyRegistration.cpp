@@ -5,6 +5,7 @@
 #include "enemies/ChasingStone.h"
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyAI.h"
 #include "enemies/EnemyGrounded.h"
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/FallingProjectileBullet.h"
@@ -312,6 +313,38 @@ void registerOlderGroundEnemy(rt::TypeRegistry& r) {
         .operation("IOnStopMovingOff", &EnemyGrounded::IOnStopMovingOff);
 }
 
+void registerSimpleWalker(rt::TypeRegistry& r) {
+    r.add<EnemyAI>("EnemyAI")
+        .field("dieBehavior", &EnemyAI::dieBehavior)
+        .field("gravity", &EnemyAI::gravity)
+        .field("moveSpeed", &EnemyAI::moveSpeed)
+        .field("ignoreCheckGroundAhead", &EnemyAI::ignoreCheckGroundAhead)
+        .field("DestroyEffect", &EnemyAI::DestroyEffect)
+        .field("moveFastWhenDetectPlayer", &EnemyAI::moveFastWhenDetectPlayer)
+        .field("movingDetectPlayerDistance", &EnemyAI::movingDetectPlayerDistance)
+        .field("moveFastMultiple", &EnemyAI::moveFastMultiple)
+        .field("healthType", &EnemyAI::healthType)
+        .field("maxHitToKill", &EnemyAI::maxHitToKill)
+        .field("health", &EnemyAI::health)
+        .field("HurtEffect", &EnemyAI::HurtEffect)
+        .field("hurtSound", &EnemyAI::hurtSound)
+        .field("hurtSoundVolume", &EnemyAI::hurtSoundVolume)
+        .field("deadSound", &EnemyAI::deadSound)
+        .field("deadSoundVolume", &EnemyAI::deadSoundVolume)
+        .field("isUseProjectile", &EnemyAI::isUseProjectile)
+        .field("shootableLayer", &EnemyAI::shootableLayer)
+        .field("PointSpawn", &EnemyAI::PointSpawn)
+        .field("projectile", &EnemyAI::projectile)
+        .field("fireSound", &EnemyAI::fireSound)
+        .field("fireRate", &EnemyAI::fireRate)
+        .field("detectDistance", &EnemyAI::detectDistance)
+        .field("currentHitLeft", &EnemyAI::currentHitLeft)
+        .field("currentHealth", &EnemyAI::currentHealth)
+        .field("isDead", &EnemyAI::isDead)
+        .operation("HitEvent", &EnemyAI::HitEvent)
+        .operation("Dead", &EnemyAI::Dead);
+}
+
 }  // namespace
 
 void registerEnemyBehaviours() {
@@ -322,4 +355,5 @@ void registerEnemyBehaviours() {
     registerProjectiles(r);
     registerArcShooter(r);
     registerOlderGroundEnemy(r);
+    registerSimpleWalker(r);
 }
