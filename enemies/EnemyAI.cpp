@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "enemies/EnemyPool.h"
 #include "player/Controller2D.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
 #include "player/weapons/Grenade.h"
-#include "player/weapons/Projectile.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
@@ -76,14 +76,10 @@ void EnemyAI::turn() {
 }
 
 void EnemyAI::FireProjectile() {
-    if (_fireIn > 0 || !projectile || !SpawnSystemHelper::instance) return;
+    if (_fireIn > 0 || !projectile) return;
     _fireIn = fireRate;
     const rt::Vec2 at = PointSpawn ? PointSpawn->position().xy() : entity().position().xy();
-    rt::Entity* shot = SpawnSystemHelper::instance->GetNextObject(projectile, at, false);
-    if (Projectile* p = shot ? shot->get<Projectile>() : nullptr) {
-        shot->setActive(true);
-        p->Initialize(&entity(), _direction, {0, 0}, false, false, kKeepConfigured, kKeepConfigured);
-    }
+    EnemyPool::shoot(projectile, at, entity(), _direction, kKeepConfigured, kKeepConfigured);
     SoundManager::PlaySfx(fireSound);
 }
 
@@ -116,7 +112,7 @@ void EnemyAI::lateUpdate() {
 
 void EnemyAI::TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt::Vec3 /*hitPoint*/) {
     if (healthType == HealthType::Immortal || isDead) return;
-    if (instigator) placePooled(HurtEffect, instigator->position().xy());
+    if (instigator) EnemyPool::place(HurtEffect, instigator->position().xy());
     if (instigator && instigator->get<Grenade>()) {
         isDead = true;  // a grenade's blast kills whatever it is made of
     } else {
@@ -131,7 +127,7 @@ void EnemyAI::TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt:
 
 void EnemyAI::HitEvent() {
     SoundManager::PlaySfx(hurtSound, hurtSoundVolume);
-    placePooled(HurtEffect, entity().position().xy());
+    EnemyPool::place(HurtEffect, entity().position().xy());
     stopAllRoutines();
     startRoutine(stun());
 }
@@ -159,13 +155,9 @@ void EnemyAI::Dead() {
         world().destroy(entity(), kBodySeconds);
         break;
     case DIEBEHAVIOR::BLOWUP:
-        placePooled(DestroyEffect, entity().position().xy());
+        EnemyPool::place(DestroyEffect, entity().position().xy());
         world().destroy(entity());
         break;
     case DIEBEHAVIOR::NORMAL: world().destroy(entity(), kBodySeconds); break;
     }
-}
-
-void EnemyAI::placePooled(rt::TemplateRef fx, rt::Vec2 at) {
-    if (fx && SpawnSystemHelper::instance) SpawnSystemHelper::instance->GetNextObject(fx, at, true);
 }

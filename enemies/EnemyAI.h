@@ -79,7 +79,6 @@ private:
     void turn();
     void FireProjectile();
     bool characterNear() const;
-    void placePooled(rt::TemplateRef fx, rt::Vec2 at);
 };
 
 template <> struct rt::EnumNames<EnemyAI::HealthType> {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "enemies/CheckTargetHelper.h"
+#include "enemies/EnemyPool.h"
 #include "enemies/HealthBarEnemyNew.h"
 #include "enemies/SmartProjectileAttack.h"
 #include "player/Controller2D.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
-#include "player/weapons/Projectile.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Layers.h"
@@ -177,13 +177,8 @@ rt::Routine EnemyGrounded::checkMeleeAttack(float delay) {
 }
 
 void EnemyGrounded::AnimFire() {
-    if (!rangeprojectile || !SpawnSystemHelper::instance) return;
     const rt::Vec2 at = rangePoint ? rangePoint->position().xy() : entity().position().xy();
-    rt::Entity* shot = SpawnSystemHelper::instance->GetNextObject(rangeprojectile, at, false);
-    if (Projectile* p = shot ? shot->get<Projectile>() : nullptr) {
-        shot->setActive(true);
-        p->Initialize(&entity(), _direction, {0, 0}, false, false, bulletDamage, bulletSpeed);
-    }
+    EnemyPool::shoot(rangeprojectile, at, entity(), _direction, bulletDamage, bulletSpeed);
     SoundManager::PlaySfx(soundRangAttack);
 }
 
@@ -286,7 +281,7 @@ void EnemyGrounded::fall(float dt) {
 void EnemyGrounded::TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt::Vec3 /*hitPoint*/) {
     if (isDead) return;
     pushForce = force;
-    if (instigator) placePooled(HurtEffect, instigator->position().xy());
+    if (instigator) EnemyPool::place(HurtEffect, instigator->position().xy());
     currentHealth -= static_cast<float>(damage);
     if (HealthBarEnemyNew* bar = healthBar ? healthBar->get<HealthBarEnemyNew>() : nullptr)
         bar->UpdateValue(currentHealth / health);
@@ -299,7 +294,7 @@ void EnemyGrounded::TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigato
 
 void EnemyGrounded::HitEvent() {
     SoundManager::PlaySfx(hurtSound, hurtSoundVolume);
-    placePooled(HurtEffect, entity().position().xy());
+    EnemyPool::place(HurtEffect, entity().position().xy());
     if (animator) animator->setTrigger("hurt");
     startRoutine(pushBack(sockingTime));
 }
@@ -332,7 +327,7 @@ void EnemyGrounded::Dead() {
         world().destroy(entity(), kBodySeconds);
         break;
     case DIEBEHAVIOR::BLOWUP:
-        placePooled(DestroyEffect, entity().position().xy() + kBlowUpOffset);
+        EnemyPool::place(DestroyEffect, entity().position().xy() + kBlowUpOffset);
         world().destroy(entity());
         break;
     case DIEBEHAVIOR::NORMAL: world().destroy(entity(), kBodySeconds); break;
@@ -347,8 +342,4 @@ void EnemyGrounded::IOnStopMovingOn() {
 void EnemyGrounded::IOnStopMovingOff() {
     if (animator) animator->setEnabled(true);
     isStop = false;
-}
-
-void EnemyGrounded::placePooled(rt::TemplateRef fx, rt::Vec2 at) {
-    if (fx && SpawnSystemHelper::instance) SpawnSystemHelper::instance->GetNextObject(fx, at, true);
 }

@@ -130,7 +130,6 @@ private:
     void chase(rt::Entity& character, float dt);
     void walk(float dt);
     void fall(float dt);
-    void placePooled(rt::TemplateRef fx, rt::Vec2 at);
 };
 
 template <> struct rt::EnumNames<EnemyGrounded::WeaponsType> {

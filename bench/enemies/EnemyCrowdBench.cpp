@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,18 @@ rt::Entity& solid(rt::World& world, const char* layer, rt::Vec2 center, rt::Vec2
     return e;
 }
 
+// Warms `frame` up, then times it; the heap allocations of a timed frame, on average.
+template <class Frame> double allocationsPerFrame(benchmark::State& state, const Frame& frame) {
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    const long before = allocationCount();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    return static_cast<double>(allocationCount() - before) / static_cast<double>(std::max<int64_t>(frames, 1));
+}
+
 // 300 shipped walkers along a long floor, each looking ahead every frame as ground enemies do,
 // with the character running through them; a walker that sees it reacts (sound, warning mark,
 // delay, chase state).
@@ -88,18 +101,9 @@ void CrowdStandingAndDetecting(benchmark::State& state) {
         }
         world.step(kFrame);
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) frame();
-
-    const long before = allocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
+    state.counters["allocations_per_frame"] = allocationsPerFrame(state, frame);
     int detected = 0;
     for (const Enemy* e : enemies) detected += e->isPlayerDetected ? 1 : 0;
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(frames));
     state.counters["detected"] = detected;
     state.SetLabel("300 shipped walkers looking ahead, the character running among them");
 }
@@ -152,13 +156,7 @@ void CrowdPatrollingAndChasingUnderFire(benchmark::State& state) {
         }
         world.step(kFrame);
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) frame();
-    const long before = allocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
+    state.counters["allocations_per_frame"] = allocationsPerFrame(state, frame);
     int flying = 0, detected = 0;
     std::vector<Projectile*> bullets;
     world.findObjectsOfType(bullets);
@@ -166,8 +164,6 @@ void CrowdPatrollingAndChasingUnderFire(benchmark::State& state) {
     std::vector<Enemy*> enemies;
     world.findObjectsOfType(enemies);
     for (const Enemy* e : enemies) detected += e->isPlayerDetected ? 1 : 0;
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(frames));
     state.counters["bullets_flying"] = flying;
     state.counters["walkers_chasing"] = detected;
     state.counters["walkers"] = static_cast<double>(enemies.size());
