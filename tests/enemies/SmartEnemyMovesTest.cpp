@@ -83,6 +83,24 @@ TEST_F(SmartEnemyMovesTest, AFlyerHoldsItsPostBesideTheCharacterAndStings) {
     EXPECT_GT(played("sounds/flyer_sting"), 0);
 }
 
+// A rushing flyer shoots straight at where the character stood, at rushIntoPlayerSpeed, and is gone 2 s later.
+TEST_F(SmartEnemyMovesTest, ARushingFlyerShootsStraightAtTheCharacter) {
+    character({4, 0});
+    SmartEnemyGrounded& e = enemy("Enemies/Flyer", {1.5f, 2.5f}, {{"SmartEnemyGrounded.detectPlayerAct", "RushIntoPlayer"},
+                                                                 {"SmartEnemyGrounded.rushIntoPlayerSpeed", 4}});
+    const rt::EntityRef body = &e.entity();
+    for (int i = 0; i < 120 && e.enemyState != Enemy::ENEMYSTATE::RUSHINTOPLAYER; ++i) frames(1);
+    ASSERT_EQ(e.enemyState, Enemy::ENEMYSTATE::RUSHINTOPLAYER);
+    const rt::Vec2 from = e.entity().position().xy();
+    seconds(0.5f);
+    const rt::Vec2 moved = e.entity().position().xy() - from;
+    EXPECT_NEAR(moved.length(), 2, 0.1f);
+    EXPECT_NEAR(moved.normalized().x, e.rushIntoPlayerDirection.x, 0.01f);
+    EXPECT_LT(moved.y, 0) << "down at the character";
+    seconds(1.6f);
+    EXPECT_FALSE(body);
+}
+
 // The character stands on a ledge over the pool: the swimmer comes under it, never out of the water.
 TEST_F(SmartEnemyMovesTest, ASwimmerChasesButNeverLeavesItsWater) {
     water({0, 2}, {20, 4});  // its top at y 4: the swimmer keeps below 3
