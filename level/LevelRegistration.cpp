@@ -1,7 +1,11 @@
 #include "level/LevelRegistration.h"
 
 #include "level/GiveDamageToPlayer.h"
+#include "level/PathDefinition.h"
+#include "level/PlatformController.h"
 #include "level/PlatformControllerNEW.h"
+#include "level/SimplePathedMoving.h"
+#include "level/WheelRotation.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/core/TypeRegistry.h"
 
@@ -30,6 +34,7 @@ template <class T> rt::TypeBuilder<T> addPlatform(rt::TypeRegistry& r, const cha
 }
 
 void registerPlatforms(rt::TypeRegistry& r) {
+    addPlatform<PlatformController>(r, "PlatformController");
     auto b = addPlatform<PlatformControllerNEW>(r, "PlatformControllerNEW");
     b.field("moveWhenPlayer", &PlatformControllerNEW::moveWhenPlayer)
         .field("autoMove", &PlatformControllerNEW::autoMove)
@@ -61,6 +66,22 @@ void registerPlatforms(rt::TypeRegistry& r) {
         .operation("Look", &PlatformControllerNEW::Look);
 }
 
+void registerPlatformParts(rt::TypeRegistry& r) {
+    auto s = r.add<SimplePathedMoving>("SimplePathedMoving");
+    s.field("use", &SimplePathedMoving::use)
+        .field("manualControl", &SimplePathedMoving::manualControl)
+        .field("delayOnStart", &SimplePathedMoving::delayOnStart)
+        .field("soundWhenMoveNextTarget", &SimplePathedMoving::soundWhenMoveNextTarget)
+        .field("playSoundWhenPlayerInRange", &SimplePathedMoving::playSoundWhenPlayerInRange)
+        .field("loop", &SimplePathedMoving::loop)
+        .field("_manualControl", &SimplePathedMoving::_manualControl)
+        .field("isPlaying", &SimplePathedMoving::isPlaying)
+        .operation("Play", &SimplePathedMoving::Play);
+    registerTravel(s);
+    r.add<WheelRotation>("WheelRotation").field("speed", &WheelRotation::speed).field("lastPos", &WheelRotation::lastPos);
+    r.add<PathDefinition>("PathDefinition");
+}
+
 }  // namespace
 
 void registerLevelBehaviours() {
@@ -71,4 +92,5 @@ void registerLevelBehaviours() {
         .field("pushPlayerBack", &GiveDamageToPlayer::pushPlayerBack)
         .field("nextDamage", &GiveDamageToPlayer::nextDamage);
     registerPlatforms(r);
+    registerPlatformParts(r);
 }

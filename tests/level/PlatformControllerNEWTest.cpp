@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "level/PlatformController.h"
 #include "level/PlatformControllerNEW.h"
+#include "level/SimplePathedMoving.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/Log.h"
@@ -104,17 +106,24 @@ TEST_F(PlatformFixture, WaitTimeStandsAtEveryWaypointAndAfterPlay) {
 TEST_F(PlatformFixture, PauseStopsEveryPlatformAndTimer) {
     PlatformControllerNEW& lift = platform({0, 5}, {{0, 0, 0}, {2, 0, 0}});
     lift.delayStart = 0.5f;
+    PlatformController& plain = platform<PlatformController>({0, 10}, {{0, 0, 0}, {2, 0, 0}});
+    rt::Entity& glider = level.world.create("Glider");
+    SimplePathedMoving& path = glider.add<SimplePathedMoving>();
+    path.localWaypoints = {{0, 0, 0}, {2, 0, 0}};
     level.step();
     level.world.time().timeScale = 0;
-    const rt::Vec2 a = at(lift);
+    const rt::Vec2 a = at(lift), b = at(plain), c = at(path);
     level.step(180);
     EXPECT_EQ(at(lift).x, a.x);
+    EXPECT_EQ(at(plain).x, b.x);
+    EXPECT_EQ(at(path).x, c.x);
     EXPECT_TRUE(lift.isStop) << "the delayed Play ran while paused";
 
     level.world.time().timeScale = 1;
     level.step(40);  // Play is due 0.5 s after start, then the first wait of 0 s
     EXPECT_FALSE(lift.isStop);
     EXPECT_GT(at(lift).x, a.x);
+    EXPECT_GT(at(plain).x, b.x);
 }
 
 TEST_F(PlatformFixture, OneWayPathStopsExactlyOnTheLastWaypoint) {
@@ -221,6 +230,21 @@ TEST_F(PlatformFixture, PassengerWithoutAMoverIsReportedOnceAndLeftAlone) {
     EXPECT_TRUE(log.contains(rt::LogLevel::Error, "\"Lift\": \"Crate\" is on a passenger layer but has no Controller2D"));
     EXPECT_GT(at(lift).x, 1);
     EXPECT_EQ(crate.position().x, 0);
+}
+
+TEST_F(PlatformFixture, PlainPlatformStartsAtOnceAndTurnsBackAtTheEnd) {
+    PlatformController& plain = platform<PlatformController>({0, 5}, {{0, 0, 0}, {1, 0, 0}});
+    Controller2D& rider = this->rider({0, 5.25f});
+    level.step(2);
+    EXPECT_GT(at(plain).x, 0);
+    float farthest = 0;
+    for (int i = 0; i < 30; ++i) {
+        level.step();
+        farthest = std::max(farthest, at(plain).x);
+    }
+    EXPECT_FLOAT_EQ(farthest, 1);
+    EXPECT_LT(at(plain).x, 1);
+    EXPECT_NEAR(at(rider).x, at(plain).x, 1e-4f);
 }
 
 }  // namespace
