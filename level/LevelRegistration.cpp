@@ -4,6 +4,7 @@
 #include "level/PathDefinition.h"
 #include "level/PlatformController.h"
 #include "level/PlatformControllerNEW.h"
+#include "level/PlatformControllerSwitcher.h"
 #include "level/SimplePathedMoving.h"
 #include "level/WheelRotation.h"
 #include "runtime/audio/AudioClip.h"
@@ -67,6 +68,11 @@ void registerPlatforms(rt::TypeRegistry& r) {
 }
 
 void registerPlatformParts(rt::TypeRegistry& r) {
+    r.add<PlatformControllerSwitcher>("PlatformControllerSwitcher")
+        .field("sound", &PlatformControllerSwitcher::sound)
+        .field("targetControl", &PlatformControllerSwitcher::targetControl)
+        .field("isStop", &PlatformControllerSwitcher::isStop)
+        .field("anim", &PlatformControllerSwitcher::anim);
     auto s = r.add<SimplePathedMoving>("SimplePathedMoving");
     s.field("use", &SimplePathedMoving::use)
         .field("manualControl", &SimplePathedMoving::manualControl)

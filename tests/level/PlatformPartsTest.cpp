@@ -2,11 +2,46 @@
 
 #include <string>
 
+#include "runtime/core/Log.h"
+
+#include "level/PlatformControllerSwitcher.h"
 #include "level/SimplePathedMoving.h"
 #include "level/WheelRotation.h"
 #include "tests/level/PlatformFixture.h"
 
 namespace {
+
+// The switch holds its platform from the start, past the platform's own Play, and every hit
+// (whatever its damage) starts or stops it where it is.
+TEST_F(PlatformFixture, SwitchStartsStoppedAndTogglesOnEveryHit) {
+    PlatformControllerNEW& lift = platform({0, 5}, {{0, 0, 0}, {3, 0, 0}});
+    rt::Entity& e = level.world.create("Switch");
+    e.setActive(false);  // created at activation, its target set, as a loaded map makes it
+    PlatformControllerSwitcher& lever = e.add<PlatformControllerSwitcher>();
+    lever.targetControl = &lift.entity();
+    e.setActive(true);
+    level.step(60);
+    EXPECT_TRUE(lift.isStop);
+    EXPECT_EQ(at(lift).x, 0);
+
+    float x = 0;
+    for (int damage : {0, 100, 1, 35}) {
+        lever.TakeDamage(damage, {}, nullptr, {});
+        level.step(10);
+        const bool moving = at(lift).x != x;
+        EXPECT_EQ(moving, !lever.isStop) << "after a hit of " << damage;
+        EXPECT_EQ(lift.isStop, lever.isStop);
+        x = at(lift).x;
+    }
+}
+
+TEST_F(PlatformFixture, SwitchWithoutAPlatformSaysSo) {
+    rt::LogCapture log;
+    rt::Entity& e = level.world.create("Lonely Switch");
+    PlatformControllerSwitcher& lever = e.add<PlatformControllerSwitcher>();
+    lever.TakeDamage(10, {}, nullptr, {});
+    EXPECT_TRUE(log.contains(rt::LogLevel::Error, "\"Lonely Switch\": a platform switch needs targetControl"));
+}
 
 class SimplePathedMovingTest : public PlatformFixture {
 protected:
