@@ -196,6 +196,33 @@ TEST_F(PlatformFixture, LooksTheWayItTravels) {
     EXPECT_NEAR(lift.entity().eulerAngles().z, 100, 1e-3f);  // up, and the offset
 }
 
+TEST_F(PlatformFixture, FollowsItsTargetInsteadOfItsWaypoints) {
+    PlatformControllerNEW& lift = platform({0, 5}, {{0, 0, 0}, {3, 0, 0}});
+    rt::Entity& target = level.world.create("Target");
+    target.setPosition(rt::Vec2{0, 5});
+    lift.followTarget = &target;
+    Controller2D& rider = this->rider({0, 5.25f});
+    level.step(2);
+    for (int i = 0; i < 10; ++i) {
+        target.translate({0.04f, 0.03f, 0});
+        level.step();
+    }
+    EXPECT_NEAR(at(lift).x, 0.4f, 1e-4f);
+    EXPECT_NEAR(at(lift).y, 5.3f, 1e-4f);
+    EXPECT_NEAR(at(rider).x, 0.4f, 1e-4f);
+}
+
+TEST_F(PlatformFixture, EasingStartsEachLegSlowly) {
+    PlatformControllerNEW& linear = platform({0, 5}, {{0, 0, 0}, {3, 0, 0}});
+    PlatformControllerNEW& eased = platform({0, 8}, {{0, 0, 0}, {3, 0, 0}});
+    eased.easeAmount = 2;
+    level.step(16);  // a quarter of the leg's second
+    EXPECT_NEAR(at(linear).x, 0.75f, 0.06f);
+    EXPECT_LT(at(eased).x, 0.15f);
+    level.step(44);
+    EXPECT_NEAR(at(eased).x, 3, 1e-3f);
+}
+
 struct BadPathCase {
     const char* name;
     std::vector<rt::Vec3> offsets;
