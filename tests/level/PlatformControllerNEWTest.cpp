@@ -10,6 +10,7 @@
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/Log.h"
+#include "session/ListenerBroadcast.h"
 #include "tests/level/PlatformFixture.h"
 
 namespace {
@@ -124,6 +125,21 @@ TEST_F(PlatformFixture, PauseStopsEveryPlatformAndTimer) {
     EXPECT_FALSE(lift.isStop);
     EXPECT_GT(at(lift).x, a.x);
     EXPECT_GT(at(plain).x, b.x);
+}
+
+TEST_F(PlatformFixture, StopBroadcastsHoldEveryPlatformWhereItIs) {
+    PlatformControllerNEW& a = platform({0, 5}, {{0, 0, 0}, {2, 0, 0}});
+    PlatformControllerNEW& b = platform({0, 9}, {{0, 0, 0}, {0, 2, 0}});
+    level.step(10);
+    broadcastListeners(level.world, &IListener::IOnStopMovingOn);
+    const rt::Vec2 heldA = at(a), heldB = at(b);
+    level.step(30);
+    EXPECT_EQ(at(a).x, heldA.x);
+    EXPECT_EQ(at(b).y, heldB.y);
+    broadcastListeners(level.world, &IListener::IOnStopMovingOff);
+    level.step(5);
+    EXPECT_GT(at(a).x, heldA.x);
+    EXPECT_GT(at(b).y, heldB.y);
 }
 
 TEST_F(PlatformFixture, OneWayPathStopsExactlyOnTheLastWaypoint) {
