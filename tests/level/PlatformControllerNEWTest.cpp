@@ -239,6 +239,40 @@ TEST_F(PlatformFixture, EasingStartsEachLegSlowly) {
     EXPECT_NEAR(at(eased).x, 3, 1e-3f);
 }
 
+struct OddPathCase {
+    const char* name;
+    std::vector<rt::Vec3> offsets;
+    float easeAmount;
+};
+
+class PlatformOddPathTest : public PlatformFixture, public ::testing::WithParamInterface<OddPathCase> {};
+
+// Two waypoints on one spot while paused (no length, no time: 0 / 0), or an exponent below zero
+// (which turns each leg inside out): the platform travels on, a step at a time, and never to a
+// position that is not a number.
+TEST_P(PlatformOddPathTest, TravelsOnAStepAtATime) {
+    PlatformControllerNEW& lift = platform({0, 5}, GetParam().offsets);
+    lift.easeAmount = GetParam().easeAmount;
+    level.world.time().timeScale = 0;
+    level.step(3);
+    level.world.time().timeScale = 1;
+    float farthest = 0, longestStep = 0;
+    for (int i = 0; i < 120; ++i) {
+        const float before = at(lift).x;
+        level.step();
+        ASSERT_TRUE(std::isfinite(at(lift).x) && std::isfinite(at(lift).y)) << "frame " << i;
+        farthest = std::max(farthest, at(lift).x);
+        longestStep = std::max(longestStep, std::fabs(at(lift).x - before));
+    }
+    EXPECT_NEAR(farthest, 2, 1e-3f);
+    EXPECT_LE(longestStep, 3 * TestLevel::kFrame * 1.01f);  // its speed, never a jump
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PlatformOddPathTest,
+                         ::testing::Values(OddPathCase{"SameSpotTwice", {{0, 0, 0}, {0, 0, 0}, {2, 0, 0}}, 0},
+                                           OddPathCase{"NegativeEasing", {{0, 0, 0}, {2, 0, 0}}, -2}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 struct BadPathCase {
     const char* name;
     std::vector<rt::Vec3> offsets;
