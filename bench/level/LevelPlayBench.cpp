@@ -67,6 +67,6 @@ void BM_PlayLevel1(benchmark::State& state) { playLevel(state, "Level 1", "tests
 BENCHMARK(BM_PlayLevel1)->Iterations(2300)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayLevel3(benchmark::State& state) { playLevel(state, "Level 3", "tests/level-data/mainmenu/level3-finish.input"); }
-BENCHMARK(BM_PlayLevel3)->Iterations(1400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLevel3)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
