@@ -1,0 +1,96 @@
+// The first boss as its shipped template makes it, on flat ground with the real character.
+#include <gtest/gtest.h>
+
+#include "bosses/BOSS_1.h"
+#include "bosses/Boss1AttackOrder.h"
+#include "tests/enemies/EnemyFixture.h"
+
+namespace {
+
+class Boss1Test : public EnemyFixture {
+protected:
+    void SetUp() override {
+        EnemyFixture::SetUp();
+        // As the level scenes set the session: what bosses look for and stand on.
+        session->playerLayer = rt::Layers::mask({"Player"});
+        session->groundLayer = rt::Layers::mask({"Ground", "Platform"});
+    }
+    BOSS_1& boss(rt::Vec2 at, const rt::Json& set = rt::Json::object()) {
+        rt::Json fields = rt::Json::object();
+        for (const auto& [name, value] : set.items()) fields["BOSS_1." + name] = value;
+        return component<BOSS_1>(&place("Bosses/Boss1", at, fields));
+    }
+};
+
+TEST_F(Boss1Test, TakesNoDamageBeforePlayOrWhileItCannotBeHit) {
+    character({-6, 0});
+    BOSS_1& b = boss({0, 0}, {{"deadBehavior", "None"}});
+    frames(2);
+    b.TakeDamage(100, {}, nullptr, {});
+    EXPECT_EQ(b.currentHealth, 500) << "before Play";
+    b.Play();
+    b.TakeDamage(100, {}, nullptr, {});
+    EXPECT_EQ(b.currentHealth, 400);
+    for (bool BOSS_1::*flag : {&BOSS_1::disapearing, &BOSS_1::isFlyingAttackPrepare}) {
+        b.*flag = true;
+        b.TakeDamage(100, {}, nullptr, {});
+        EXPECT_EQ(b.currentHealth, 400);
+        b.*flag = false;
+    }
+}
+
+TEST_F(Boss1Test, WalksAtTheCharacterAndPunchesNoMoreOftenThanItsRate) {
+    Player& hero = character({-3, 0});
+    const int full = hero.Health;
+    BOSS_1& b = boss({0, 0}, {{"deadBehavior", "None"}});
+    component<Boss1AttackOrder>(&b.entity()).attackOrders = {{100, 100, {Attacks::None}}};  // punches only
+    b.Play();
+    seconds(1.1f);  // the show-up
+    ASSERT_TRUE(b.moving);
+    std::vector<float> punches;
+    bool wasPunching = false;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        world.step(kFrame);
+        if (b.isMeleeAttacking && !wasPunching) punches.push_back(world.time().time);
+        wasPunching = b.isMeleeAttacking;
+        if (!hero.isPlaying) break;
+    }
+    ASSERT_GE(punches.size(), 2u) << "it reached the character and punched";
+    for (size_t i = 1; i < punches.size(); ++i) EXPECT_GE(punches[i] - punches[i - 1], b.MA_rate) << i;
+    EXPECT_LT(hero.Health, full) << "a punch that lands hurts";
+    EXPECT_LT(b.entity().position().x, -1.5f) << "it walked over to the character";
+}
+
+TEST_F(Boss1Test, ALethalHitPlaysTheFinishingSequenceAndEndsTheLevel) {
+    character({-6, 0});
+    BOSS_1& b = boss({0, 0});
+    b.Play();
+    seconds(1.1f);
+    b.TakeDamage(600, {}, nullptr, {});
+    EXPECT_TRUE(b.isDead);
+    seconds(4.4f);
+    EXPECT_EQ(session->State, GameState::Playing) << "still exploding";
+    EXPECT_EQ(played("sounds/explosion"), 7);
+    seconds(0.2f);
+    EXPECT_EQ(session->State, GameState::Finish);
+    EXPECT_FALSE(b.entity().activeSelf());
+}
+
+TEST_F(Boss1Test, TheAttackOrderCyclesItsGroupsInOrder) {
+    character({-2, 0});
+    BOSS_1& b = boss({0, 0}, {{"deadBehavior", "None"}, {"punchType", "None"}});
+    Boss1AttackOrder& order = component<Boss1AttackOrder>(&b.entity());
+    order.attackOrders = {{0.1f, 0.1f, {Attacks::SpeedAttack}}, {0.1f, 0.1f, {Attacks::ThrowStone}}};
+    b.Play();
+    seconds(1.1f);
+    seconds(0.2f);
+    EXPECT_TRUE(b.isAttackSpeed) << "the first group's attack";
+    EXPECT_EQ(order.current, 0);
+    seconds(b.speedAttackTime);
+    EXPECT_FALSE(b.isAttackSpeed);
+    EXPECT_EQ(order.current, 1) << "the second group comes next";
+    seconds(1.3f);
+    EXPECT_EQ(order.current, 0) << "a stone throw waits 1 s, then the order starts over";
+}
+
+}  // namespace
