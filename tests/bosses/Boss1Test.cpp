@@ -26,15 +26,16 @@ TEST_F(Boss1Test, TakesNoDamageBeforePlayOrWhileItCannotBeHit) {
     character({-6, 0});
     BOSS_1& b = boss({0, 0}, {{"deadBehavior", "None"}});
     frames(2);
+    const int full = b.health;
     b.TakeDamage(100, {}, nullptr, {});
-    EXPECT_EQ(b.currentHealth, 500) << "before Play";
+    EXPECT_EQ(b.currentHealth, full) << "before Play";
     b.Play();
     b.TakeDamage(100, {}, nullptr, {});
-    EXPECT_EQ(b.currentHealth, 400);
+    EXPECT_EQ(b.currentHealth, full - 100);
     for (bool BOSS_1::*flag : {&BOSS_1::disapearing, &BOSS_1::isFlyingAttackPrepare}) {
         b.*flag = true;
         b.TakeDamage(100, {}, nullptr, {});
-        EXPECT_EQ(b.currentHealth, 400);
+        EXPECT_EQ(b.currentHealth, full - 100);
         b.*flag = false;
     }
 }
@@ -66,7 +67,7 @@ TEST_F(Boss1Test, ALethalHitPlaysTheFinishingSequenceAndEndsTheLevel) {
     BOSS_1& b = boss({0, 0});
     b.Play();
     seconds(1.1f);
-    b.TakeDamage(600, {}, nullptr, {});
+    b.TakeDamage(b.health, {}, nullptr, {});
     EXPECT_TRUE(b.isDead);
     seconds(4.4f);
     EXPECT_EQ(session->State, GameState::Playing) << "still exploding";

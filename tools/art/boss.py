@@ -30,6 +30,8 @@ def sheets(palette, art_dir):
     sheet.clip_of("brute_boomerang", throw_frames, 8, False)
     sheet.clip_of("brute_stomp", [f"brute_punch_{i}" for i in range(4)], 8, False)
     sheet.clip_of("brute_dive", ["brute_leap_2"], 1, True)
+    sheet.frame("brute_icon", icon(), CENTRE)
+    sheet.frame("arena_gate", gate(), (0.5, 0.0))
     sheet.clip("brute_rock", [rock(turn) for turn in range(4)], 12, True, CENTRE)
     return [sheet]
 
@@ -171,4 +173,26 @@ def rock(turn, radius=10):
     for i in range(3):
         dx, dy = spots[(turn + i) % 4]
         c.ellipse(mid + dx, mid + dy, 1.6, 1.4, "U")
+    return c.outlined()
+
+
+def icon():
+    """The boss's face for its bar on the screen, 32x32."""
+    c = Canvas(32, 32)
+    face = Canvas(32, 32)
+    _head(face, 18, -22)
+    c.paste(face.outlined())
+    return c
+
+
+def gate():
+    """The arena's portcullis, 32x128: iron bars, cross braces and spikes at the bottom."""
+    c = Canvas(32, 128)
+    for x in (4, 12, 20, 28):
+        c.rect(x - 2, 0, 4, 120, "g")
+        c.rect(x - 1, 0, 1, 120, "G")
+        c.polygon([(x - 3, 119), (x + 3, 119), (x, 127)], "g")
+    for y in (10, 50, 90):
+        c.rect(0, y, 32, 5, "K")
+        c.rect(0, y, 32, 1, "g")
     return c.outlined()
