@@ -251,13 +251,20 @@ rt::Routine BOSS_1::blink() {
     isBlinking = false;
 }
 
-void BOSS_1::die() {
+// Every Routine stops where it was: nothing of an attack may be left half done.
+void BOSS_1::stopAttacks() {
     stopAllRoutines();
     cancelInvoke();
     disapearing = isAttackSpeed = isSuperAttacking = isFallingObjectAttack = isFlyingAttack = isFlyingAttackPrepare = false;
+    isTornadoAttacking = isBoomerangeAttacking = TA_allowSpawn = allowThrowObject = isMeleeAttacking = isBlinking = false;
+    mulSpeed = 1;
     setGhostTrail(false);
     setTint(objMat);
     destroyBoomerang();
+}
+
+void BOSS_1::die() {
+    stopAttacks();
     if (anim_) anim_->setBool("isDead", true);
     for (const auto& b : entity().behaviours()) {
         if (auto* box = dynamic_cast<rt::BoxCollider2D*>(b.get())) box->setEnabled(false);
@@ -309,9 +316,17 @@ void BOSS_1::explodeOnce() {
     CameraPlay::EarthQuakeShake(_eqTime, _eqSpeed, _eqSize);
 }
 
+// The character fell: whatever the boss was doing ends, so a continue meets it walking, not stuck in
+// the air or spinning for good.
 void BOSS_1::IGameOver() {
-    destroyBoomerang();
-    stopAllRoutines();
+    if (isDead) return;  // its finishing sequence goes on
+    stopAttacks();
+    if (anim_) {
+        anim_->setBool("isFlying", false);
+        anim_->setBool("isFlyingAttack", false);
+        anim_->setBool("boomerangAttack", false);
+    }
+    moving = isPlaying;
 }
 
 void BOSS_1::setGhostTrail(bool on) const {

@@ -181,6 +181,7 @@ private:
     void walkTowardsCharacter();
     void punchCheck();
     bool playerInReach() const;
+    void stopAttacks();
     void die();
     void explodeOnce();
     void setGhostTrail(bool on) const;

@@ -94,4 +94,20 @@ TEST_F(Boss1Test, TheAttackOrderCyclesItsGroupsInOrder) {
     EXPECT_EQ(order.current, 0) << "a stone throw waits 1 s, then the order starts over";
 }
 
+TEST_F(Boss1Test, TheCharactersFallEndsTheRunningAttackSoAContinueMeetsAFairFight) {
+    character({-2, 0});
+    BOSS_1& b = boss({0, 0}, {{"deadBehavior", "None"}});
+    Boss1AttackOrder& order = component<Boss1AttackOrder>(&b.entity());
+    order.attackOrders = {{0.1f, 0.1f, {Attacks::FlyingAttack}}, {0.1f, 0.1f, {Attacks::SpeedAttack}}};
+    b.Play();
+    seconds(1.5f);
+    ASSERT_TRUE(b.isFlyingAttack) << "up in the air";
+    b.IGameOver();
+    EXPECT_FALSE(b.isFlyingAttack || b.isFlyingAttackPrepare);
+    EXPECT_TRUE(b.moving);
+    seconds(2);
+    EXPECT_LT(b.entity().position().y, 0.05f) << "back on the ground";
+    EXPECT_EQ(order.current, 1) << "the order goes on with its next group";
+}
+
 }  // namespace
