@@ -10,7 +10,7 @@ namespace {
 
 using namespace programrun;
 
-const std::string kArena = std::string(PLATFORMER_ASSETS_DIR) + "/templates/LevelMap/Final Level/Boss Arena 1.tmj";
+const std::string kArena = std::string(PLATFORMER_ASSETS_DIR) + "/templates/LevelMap/Final Level/Level Map 3.tmj";
 const std::vector<std::string> kAttackFlags = {"disapearing", "isAttackSpeed", "isSuperAttacking", "isFallingObjectAttack",
                                                "isFlyingAttack", "isTornadoAttacking", "isBoomerangeAttacking"};
 
