@@ -1,16 +1,18 @@
-// The first boss's arena played through the program: the character walks in and shoots until the
+// The first boss's level played through the program: the character walks in and shoots until the
 // boss falls.
 #include <set>
 #include <string>
 #include <vector>
 
+#include "runtime/store/PrefsStore.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
 
 using namespace programrun;
 
-const std::string kArena = std::string(PLATFORMER_ASSETS_DIR) + "/templates/LevelMap/Final Level/Level Map 3.tmj";
+const std::string kFight = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level3-fight.input";
+constexpr UiPoint kNextLevel{640, 350};  // on the level-complete panel
 const std::vector<std::string> kAttackFlags = {"disapearing", "isAttackSpeed", "isSuperAttacking", "isFallingObjectAttack",
                                                "isFlyingAttack", "isTornadoAttacking", "isBoomerangeAttacking"};
 
@@ -22,12 +24,9 @@ std::string watches() {
 
 TEST(BossArenaProgram, TheGateShutsTheBarShowsTheAttacksTakeTurnsAndTheBossesFallEndsTheLevel) {
     TempFolder folder;
-    std::string script = "130 Right down\n400 Right up\n";
-    for (int frame = 420; frame < 5400; frame += 20) script += std::to_string(frame) + " J down\n" + std::to_string(frame + 5) + " J up\n";
-    const fs::path input = folder.write("fight.input", script);
     const fs::path trace = folder.path() / "run.jsonl";
-    const RunResult r = runProgram("--headless --quiet --map \"" + kArena + "\" --frames 5400 --save-dir " +
-                                   (folder.path() / "saves").string() + " --input " + input.string() + " --trace " +
+    const RunResult r = runProgram("--headless --quiet --scene \"Level 3\" --frames 5400 --save-dir " +
+                                   (folder.path() / "saves").string() + " --input \"" + kFight + "\" --trace " +
                                    trace.string() + " --watch \"" + watches() + "\"");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::vector<Json> rows = readTrace(trace);
@@ -54,6 +53,29 @@ TEST(BossArenaProgram, TheGateShutsTheBarShowsTheAttacksTakeTurnsAndTheBossesFal
     EXPECT_TRUE(barShown);
     EXPECT_GE(seen.size(), 3u) << "the order went through several attacks";
     EXPECT_TRUE(finished) << "beating the boss completes the level";
+}
+
+// From the map, as a player reaches it: beating the first world's boss opens the second world's first
+// level, and with it the world.
+class BossLevelFromTheMap : public ProgramRunTest {};
+
+TEST_F(BossLevelFromTheMap, BeatingTheBossOpensTheSecondWorld) {
+    rt::PrefsStore::open(saves()).setInt("LevelHighest", 3);
+    rt::PrefsStore::close();
+    const std::string pick = key(10, "Return") + key(90, "Return");  // PLAY, then the map's open level
+    const std::vector<Json> probe = run("--scene MainMenu --frames 160", pick, "probe");
+    const Json* start = firstRow(probe, "Level 3");
+    ASSERT_NE(start, nullptr) << "Return on the map did not start the boss level";
+    const long long begins = (*start)["frame"];
+    const std::string fight = pick + shifted(kFight, begins);
+    const std::vector<Json> rows = run("--scene MainMenu --frames " + std::to_string(begins + 5400), fight, "fight");
+    const Json* beaten = firstRow(rows, "Level 3", "Finish");
+    ASSERT_NE(beaten, nullptr) << "the boss was not beaten";
+    // The same fight again, going on from the level-complete panel.
+    const long long next = (*beaten)["frame"].get<long long>() + 420;
+    const std::vector<Json> on = run("--scene MainMenu --frames " + std::to_string(next + 60), fight + click(next, kNextLevel), "next");
+    EXPECT_NE(firstRow(on, "Level 4"), nullptr) << "the second world's first level follows";
+    EXPECT_EQ(on.back()["levelHighest"], 4) << "the first level of the second world is open: so is that world";
 }
 
 }  // namespace
