@@ -27,6 +27,7 @@
 #include "session/SoundManager.h"
 #include "world/BlackScreenUI.h"
 #include "world/GhostSprites.h"
+#include "world/SpawnSystemHelper.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ constexpr int kExplosionsAfterFlash = 4;
 constexpr float kFlashIn = 2;
 constexpr float kFlashOut = 1;
 constexpr float kPointEpsilon2 = 1e-10f;
+constexpr int kPooledSpreads = 2;
 
 bool sessionPlaying() { return GameManager::Instance && GameManager::Instance->State == GameState::Playing; }
 
@@ -87,6 +89,7 @@ void BOSS_1::start() {
     currentHealth = health;
     ghostSprite_ = entity().get<GhostSprites>();
     setGhostTrail(false);
+    if (SpawnSystemHelper::instance) SpawnSystemHelper::instance->PreloadIfMissing(spreadBullet, kPooledSpreads);
     flyPoints = pointsUnder(flyPointGroup.get());
     disappearPoints = pointsUnder(disappearPointGroup.get());
 }
