@@ -110,4 +110,26 @@ TEST_F(Boss1Test, TheCharactersFallEndsTheRunningAttackSoAContinueMeetsAFairFigh
     EXPECT_EQ(order.current, 1) << "the order goes on with its next group";
 }
 
+// Each attack that throws, drops, burns or dives reaches a character standing in the open (the ring
+// of wind fired from the air has gaps a character may stand in, so it is not among them).
+class Boss1AttackHurts : public Boss1Test, public ::testing::WithParamInterface<Attacks> {};
+
+TEST_P(Boss1AttackHurts, TheCharacterStandingNearLosesHealth) {
+    Player& hero = character({-3, 0});
+    const int full = hero.Health;
+    BOSS_1& b = boss({2, 0}, {{"deadBehavior", "None"}, {"punchType", "None"}});
+    component<Boss1AttackOrder>(&b.entity()).attackOrders = {{0.2f, 0.2f, {GetParam()}}};
+    b.Play();
+    for (int frame = 0; frame < 12 * 60 && hero.Health == full; ++frame) world.step(kFrame);
+    EXPECT_LT(hero.Health, full);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, Boss1AttackHurts,
+                         ::testing::Values(Attacks::ThrowStone, Attacks::SuperAttack, Attacks::FallingObjAttack,
+                                           Attacks::FlyingAttack, Attacks::FlyingThrow,
+                                           Attacks::TornadoAttack, Attacks::Boomerang),
+                         [](const ::testing::TestParamInfo<Attacks>& test) {
+                             return std::string(rt::EnumNames<Attacks>::names[static_cast<size_t>(test.param)]);
+                         });
+
 }  // namespace
