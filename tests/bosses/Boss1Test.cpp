@@ -110,6 +110,24 @@ TEST_F(Boss1Test, TheCharactersFallEndsTheRunningAttackSoAContinueMeetsAFairFigh
     EXPECT_EQ(order.current, 1) << "the order goes on with its next group";
 }
 
+TEST_F(Boss1Test, KilledInTheAirItsAttackEndsAndItFallsOnce) {
+    character({-2, 0});
+    BOSS_1& b = boss({0, 0}, {{"deadBehavior", "None"}});
+    component<Boss1AttackOrder>(&b.entity()).attackOrders = {{0.1f, 0.1f, {Attacks::FlyingAttack}}};
+    b.Play();
+    seconds(1.5f);
+    ASSERT_TRUE(b.isFlyingAttack);
+    b.TakeDamage(b.health, {}, nullptr, {});
+    b.TakeDamage(b.health, {}, nullptr, {});  // a second lethal hit changes nothing
+    EXPECT_TRUE(b.isDead);
+    EXPECT_FALSE(b.isFlyingAttack || b.isFlyingAttackPrepare);
+    const int drops = played("sounds/boss_die");
+    EXPECT_EQ(drops, 1);
+    seconds(3);
+    EXPECT_EQ(played("sounds/boss_die"), 1);
+    EXPECT_FALSE(b.isFlyingAttack) << "no attack starts again";
+}
+
 // Each attack that throws, drops, burns or dives reaches a character standing in the open (the ring
 // of wind fired from the air has gaps a character may stand in, so it is not among them).
 class Boss1AttackHurts : public Boss1Test, public ::testing::WithParamInterface<Attacks> {};
