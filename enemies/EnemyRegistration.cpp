@@ -6,6 +6,7 @@
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyMeleeAttack.h"
+#include "enemies/EnemyRangeAttack.h"
 #include "enemies/FallingProjectileBullet.h"
 #include "enemies/FallingProjectileBulletBullet.h"
 #include "enemies/HealthBarEnemyNew.h"
@@ -118,6 +119,7 @@ void registerGroundEnemy(rt::TypeRegistry& r) {
         .inherits<Enemy>()
         .field("isSocking", &SmartEnemyGrounded::isSocking)
         .field("allowCheckAttack", &SmartEnemyGrounded::allowCheckAttack)
+        .field("aim_angle", &SmartEnemyGrounded::aim_angle)
         .operation("CheckTargetAndFlip", &SmartEnemyGrounded::CheckTargetAndFlip)
         .operation("CheckTargetDirection", &SmartEnemyGrounded::CheckTargetDirection)
         .operation("Flip", &SmartEnemyGrounded::Flip)
@@ -143,6 +145,22 @@ void registerGroundEnemy(rt::TypeRegistry& r) {
         .field("smartEnemy", &AnimEventHelper::smartEnemy)
         .operation("AnimMeleeAttackStart", &AnimEventHelper::AnimMeleeAttackStart)
         .operation("AnimMeleeAttackEnd", &AnimEventHelper::AnimMeleeAttackEnd);
+}
+
+// The attack behaviours a ground enemy uses besides its blow.
+void registerAttacks(rt::TypeRegistry& r) {
+    r.add<EnemyRangeAttack>("EnemyRangeAttack")
+        .field("firePoint", &EnemyRangeAttack::firePoint)
+        .field("bulletSpeed", &EnemyRangeAttack::bulletSpeed)
+        .field("damage", &EnemyRangeAttack::damage)
+        .field("bullet", &EnemyRangeAttack::bullet)
+        .field("muzzleFX", &EnemyRangeAttack::muzzleFX)
+        .field("shootingRate", &EnemyRangeAttack::shootingRate)
+        .field("multiShoot", &EnemyRangeAttack::multiShoot)
+        .field("multiShootRate", &EnemyRangeAttack::multiShootRate)
+        .field("soundAttack", &EnemyRangeAttack::soundAttack)
+        .field("lastShoot", &EnemyRangeAttack::lastShoot)
+        .field("multiShootCounter", &EnemyRangeAttack::multiShootCounter);
 }
 
 void registerHelpers(rt::TypeRegistry& r) {
@@ -236,6 +254,7 @@ void registerEnemyBehaviours() {
     rt::TypeRegistry& r = rt::TypeRegistry::global();
     registerEnemy(r);
     registerGroundEnemy(r);
+    registerAttacks(r);
     registerHelpers(r);
     registerProjectiles(r);
 }

@@ -4,9 +4,11 @@
 
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/EnemyMeleeAttack.h"
+#include "enemies/EnemyRangeAttack.h"
 #include "player/Controller2D.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
+#include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Time.h"
@@ -26,6 +28,19 @@ constexpr float kLookRadius = 8;           // how far it looks round for the cha
 constexpr float kDestroyDelay = 2;         // seconds a dead body lies before it goes
 constexpr float kMinLookLength = 0.00001f;
 
+// The pose of a ranged enemy aiming along `v`: straight, diagonal or vertical; a direction between
+// two poses keeps the one it had.
+int aimAngleOf(rt::Vec2 v, int previous) {
+    if (v == rt::Vec2{}) return 0;
+    if (v.y > 0.9f) return 90;
+    if (v.y < -0.9f) return -90;
+    if (std::fabs(v.x) <= 0.5f) return previous;
+    if (v.y > -0.5f && v.y < 0.5f) return 0;
+    if (v.y > 0.5f) return 45;
+    if (v.y < -0.5f) return -45;
+    return previous;
+}
+
 rt::Entity* character() { return GameManager::Instance ? GameManager::Instance->playerEntity() : nullptr; }
 
 bool sessionPlaying() { return GameManager::Instance && GameManager::Instance->State == GameState::Playing; }
@@ -41,6 +56,7 @@ void SmartEnemyGrounded::awake() {
     isSocking = false;
     if (controller) controller->collisions.faceDir = 1;
     meleeAttack = entity().get<EnemyMeleeAttack>();
+    rangeAttack = entity().get<EnemyRangeAttack>();
     if (meleeAttack && meleeAttack->MeleeObj) meleeAttack->MeleeObj->setActive(attackType == ATTACKTYPE::MELEE);
 }
 
@@ -54,9 +70,10 @@ void SmartEnemyGrounded::update() {
         velocity.x = 0;
         return;
     }
-    if (isPlayerDetected)
+    if (isPlayerDetected) {
         CheckTargetAndFlip();
-    else if (checkTarget->CheckTarget(isFacingRight() ? 1 : -1))
+        if (attackType == ATTACKTYPE::RANGE) aimAtCharacter();
+    } else if (checkTarget->CheckTarget(isFacingRight() ? 1 : -1))
         DetectPlayer(delayAttackWhenDetectPlayer);
     turnAtLimits();
 }
@@ -228,14 +245,22 @@ void SmartEnemyGrounded::CheckTargetAndFlip() {
     if (isFacingRight() != (characterX > x)) Flip();
 }
 
-void SmartEnemyGrounded::CheckTargetDirection() {
+bool SmartEnemyGrounded::CheckTargetDirection() {
     rt::Physics* physics = world().system<rt::Physics>();
-    if (!physics) return;
+    if (!physics) return false;
     const rt::Vec2 at = entity().position().xy();
     const rt::RaycastHit hit = physics->circlecast(at, kLookRadius, {0, 0}, 0, playerLayer);
-    if (!hit) return;
+    if (!hit) return false;
     const rt::Vec2 to = hit.collider->entity().position().xy() - at;
     lookAtPlayerDirection = to.length() <= kMinLookLength ? rt::Vec2{} : to.normalized();
+    return true;
+}
+
+// The ranged pose follows the character every frame, so the animator shows the aim before the shot.
+void SmartEnemyGrounded::aimAtCharacter() {
+    if (!CheckTargetDirection()) return;
+    aim_angle = aimAngleOf(lookAtPlayerDirection, aim_angle);
+    if (rt::Animator* a = animator()) a->setInt("lookAngle", aim_angle);
 }
 
 void SmartEnemyGrounded::Flip() {
@@ -248,7 +273,7 @@ void SmartEnemyGrounded::Flip() {
 void SmartEnemyGrounded::CheckAttack() {
     switch (attackType) {
     case ATTACKTYPE::MELEE: meleeAttackCheck(); break;
-    case ATTACKTYPE::RANGE:
+    case ATTACKTYPE::RANGE: rangeAttackCheck(); break;
     case ATTACKTYPE::THROW:
     case ATTACKTYPE::CALLMINION:
     case ATTACKTYPE::BOMBER:
@@ -265,6 +290,17 @@ void SmartEnemyGrounded::meleeAttackCheck() {
     } else if (!meleeAttack->isAttacking && enemyState == ENEMYSTATE::ATTACK) {
         SetEnemyState(ENEMYSTATE::WALK);
     }
+}
+
+// Each allowed check fires one shot in the aim of the moment: a burst follows a moving character.
+void SmartEnemyGrounded::rangeAttackCheck() {
+    if (!rangeAttack || !rangeAttack->AllowAction()) return;
+    CheckTargetDirection();
+    SetEnemyState(ENEMYSTATE::ATTACK);
+    AnimSetTrigger("shoot");
+    // Never aimed yet (the character out of its look round): straight ahead, not along a stale bullet.
+    rangeAttack->Shoot(lookAtPlayerDirection == rt::Vec2{} ? _direction : lookAtPlayerDirection);
+    DetectPlayer(0);
 }
 
 // Only a strike under way lands a blow: the same clip also plays while it eats or rushes.

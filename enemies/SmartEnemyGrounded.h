@@ -2,6 +2,7 @@
 #include "enemies/Enemy.h"
 
 class EnemyMeleeAttack;
+class EnemyRangeAttack;
 
 /// The enemy that walks the level's colliders: it patrols between its limits, turning at walls
 /// and ledges, looks for the character ahead, goes after it once seen and strikes with the attack
@@ -14,7 +15,9 @@ public:
     bool isParachute = false;
     bool allowCheckAttack = true;
     rt::Vec2 lookAtPlayerDirection;  ///< unit vector towards the character
+    int aim_angle = 0;               ///< degrees: 0, ±45 or ±90, the ranged enemy's pose
     EnemyMeleeAttack* meleeAttack = nullptr;
+    EnemyRangeAttack* rangeAttack = nullptr;
 
     void awake() override;
     /// Decides: looks for the character, turns at patrol ends, walls and ledges.
@@ -31,8 +34,8 @@ public:
 
     /// Turns towards the character when it is behind.
     void CheckTargetAndFlip();
-    /// `lookAtPlayerDirection` towards the character when it is near.
-    void CheckTargetDirection();
+    /// `lookAtPlayerDirection` towards the character when it is near; false when it is not.
+    bool CheckTargetDirection();
     void Flip();
     void CheckAttack();
     void AllowCheckAttack() { allowCheckAttack = true; }
@@ -49,4 +52,6 @@ private:
     void fallOut(float dt);
     void countStanding(float dt);
     void meleeAttackCheck();
+    void rangeAttackCheck();
+    void aimAtCharacter();
 };

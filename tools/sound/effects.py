@@ -115,6 +115,13 @@ EFFECTS = {
                         lowpass=0.4)],
 }
 
+# The armed enemies.
+EFFECTS.update({
+    # A blaster's zap: a fast falling square over a short hiss.
+    "enemy_shot": [dict(length=0.1, wave_kind="square", duty=0.25, freq=1500, freq_end=400, volume=0.22, decay=2.2),
+                   dict(length=0.05, wave_kind="noise", freq=6000, volume=0.18, decay=3)],
+})
+
 
 def render(layers):
     length = max(layer.get("at", 0.0) + layer["length"] for layer in layers)
