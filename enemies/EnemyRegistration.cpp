@@ -7,6 +7,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/EnemyRangeAttack.h"
+#include "enemies/EnemyThrowAttack.h"
 #include "enemies/FallingProjectileBullet.h"
 #include "enemies/FallingProjectileBulletBullet.h"
 #include "enemies/HealthBarEnemyNew.h"
@@ -126,7 +127,8 @@ void registerGroundEnemy(rt::TypeRegistry& r) {
         .operation("CheckAttack", &SmartEnemyGrounded::CheckAttack)
         .operation("AllowCheckAttack", &SmartEnemyGrounded::AllowCheckAttack)
         .operation("AnimMeleeAttackStart", &SmartEnemyGrounded::AnimMeleeAttackStart)
-        .operation("AnimMeleeAttackEnd", &SmartEnemyGrounded::AnimMeleeAttackEnd);
+        .operation("AnimMeleeAttackEnd", &SmartEnemyGrounded::AnimMeleeAttackEnd)
+        .operation("AnimThrow", &SmartEnemyGrounded::AnimThrow);
     r.add<EnemyMeleeAttack>("EnemyMeleeAttack")
         .field("targetPlayer", &EnemyMeleeAttack::targetPlayer)
         .field("checkPoint", &EnemyMeleeAttack::checkPoint)
@@ -144,7 +146,8 @@ void registerGroundEnemy(rt::TypeRegistry& r) {
     r.add<AnimEventHelper>("AnimEventHelper")
         .field("smartEnemy", &AnimEventHelper::smartEnemy)
         .operation("AnimMeleeAttackStart", &AnimEventHelper::AnimMeleeAttackStart)
-        .operation("AnimMeleeAttackEnd", &AnimEventHelper::AnimMeleeAttackEnd);
+        .operation("AnimMeleeAttackEnd", &AnimEventHelper::AnimMeleeAttackEnd)
+        .operation("AnimThrow", &AnimEventHelper::AnimThrow);
 }
 
 // The attack behaviours a ground enemy uses besides its blow.
@@ -161,6 +164,23 @@ void registerAttacks(rt::TypeRegistry& r) {
         .field("soundAttack", &EnemyRangeAttack::soundAttack)
         .field("lastShoot", &EnemyRangeAttack::lastShoot)
         .field("multiShootCounter", &EnemyRangeAttack::multiShootCounter);
+    r.add<EnemyThrowAttack>("EnemyThrowAttack")
+        .field("throwAction", &EnemyThrowAttack::throwAction)
+        .field("angleThrow", &EnemyThrowAttack::angleThrow)
+        .field("throwForce", &EnemyThrowAttack::throwForce)
+        .field("addTorque", &EnemyThrowAttack::addTorque)
+        .field("throwRate", &EnemyThrowAttack::throwRate)
+        .field("throwPosition", &EnemyThrowAttack::throwPosition)
+        .field("_Grenade", &EnemyThrowAttack::_Grenade)
+        .field("makeDamage", &EnemyThrowAttack::makeDamage)
+        .field("radius", &EnemyThrowAttack::radius)
+        .field("fireFX", &EnemyThrowAttack::fireFX)
+        .field("targetPlayer", &EnemyThrowAttack::targetPlayer)
+        .field("checkPoint", &EnemyThrowAttack::checkPoint)
+        .field("radiusDetectPlayer", &EnemyThrowAttack::radiusDetectPlayer)
+        .field("lastShoot", &EnemyThrowAttack::lastShoot)
+        .field("isAttacking", &EnemyThrowAttack::isAttacking)
+        .operation("Action", &EnemyThrowAttack::Action);
 }
 
 void registerHelpers(rt::TypeRegistry& r) {

@@ -5,6 +5,7 @@
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/EnemyRangeAttack.h"
+#include "enemies/EnemyThrowAttack.h"
 #include "player/Controller2D.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
@@ -57,6 +58,7 @@ void SmartEnemyGrounded::awake() {
     if (controller) controller->collisions.faceDir = 1;
     meleeAttack = entity().get<EnemyMeleeAttack>();
     rangeAttack = entity().get<EnemyRangeAttack>();
+    throwAttack = entity().get<EnemyThrowAttack>();
     if (meleeAttack && meleeAttack->MeleeObj) meleeAttack->MeleeObj->setActive(attackType == ATTACKTYPE::MELEE);
 }
 
@@ -132,7 +134,13 @@ void SmartEnemyGrounded::lateUpdate() {
     const Controller2D::CollisionInfo& c = controller->collisions;
     if (c.above || c.below) velocity.y = 0;
     if (c.below && isParachute) Parachute(false);
-    if (isPlayerDetected && allowCheckAttack) CheckAttack();
+    if (isPlayerDetected && allowCheckAttack) {
+        CheckAttack();
+        return;
+    }
+    // A thrower that throws all the time does not wait to see the character.
+    if (attackType == ATTACKTYPE::THROW && throwAttack && throwAttack->throwAction == EnemyThrowAttack::ThrowAction::ThrowAuto)
+        throwAttackCheck();
 }
 
 void SmartEnemyGrounded::walk(float dt) {
@@ -274,7 +282,7 @@ void SmartEnemyGrounded::CheckAttack() {
     switch (attackType) {
     case ATTACKTYPE::MELEE: meleeAttackCheck(); break;
     case ATTACKTYPE::RANGE: rangeAttackCheck(); break;
-    case ATTACKTYPE::THROW:
+    case ATTACKTYPE::THROW: throwAttackCheck(); break;
     case ATTACKTYPE::CALLMINION:
     case ATTACKTYPE::BOMBER:
     case ATTACKTYPE::NONE: break;  // their attack behaviours do not exist yet
@@ -303,6 +311,17 @@ void SmartEnemyGrounded::rangeAttackCheck() {
     DetectPlayer(0);
 }
 
+void SmartEnemyGrounded::throwAttackCheck() {
+    if (!throwAttack || !throwAttack->AllowAction()) return;
+    SetEnemyState(ENEMYSTATE::ATTACK);
+    if (throwAttack->CheckPlayer()) {
+        throwAttack->Action();
+        AnimSetTrigger("throw");
+    } else if (!throwAttack->isAttacking && enemyState == ENEMYSTATE::ATTACK) {
+        SetEnemyState(ENEMYSTATE::WALK);
+    }
+}
+
 // Only a strike under way lands a blow: the same clip also plays while it eats or rushes.
 void SmartEnemyGrounded::AnimMeleeAttackStart() {
     if (meleeAttack && meleeAttack->isAttacking) meleeAttack->Check4Hit();
@@ -310,4 +329,10 @@ void SmartEnemyGrounded::AnimMeleeAttackStart() {
 
 void SmartEnemyGrounded::AnimMeleeAttackEnd() {
     if (meleeAttack) meleeAttack->EndCheck4Hit();
+}
+
+void SmartEnemyGrounded::AnimThrow() {
+    if (!throwAttack) return;
+    CheckTargetDirection();
+    throwAttack->Throw(isFacingRight(), lookAtPlayerDirection);
 }

@@ -3,6 +3,7 @@
 
 class EnemyMeleeAttack;
 class EnemyRangeAttack;
+class EnemyThrowAttack;
 
 /// The enemy that walks the level's colliders: it patrols between its limits, turning at walls
 /// and ledges, looks for the character ahead, goes after it once seen and strikes with the attack
@@ -18,6 +19,7 @@ public:
     int aim_angle = 0;               ///< degrees: 0, ±45 or ±90, the ranged enemy's pose
     EnemyMeleeAttack* meleeAttack = nullptr;
     EnemyRangeAttack* rangeAttack = nullptr;
+    EnemyThrowAttack* throwAttack = nullptr;
 
     void awake() override;
     /// Decides: looks for the character, turns at patrol ends, walls and ledges.
@@ -42,6 +44,8 @@ public:
     void SetForce(float x, float y) { velocity = {x, y, 0}; }
     void AnimMeleeAttackStart();
     void AnimMeleeAttackEnd();
+    /// The throw clip lets go of the grenade, towards the character when it is near.
+    void AnimThrow();
 
 private:
     rt::Routine pushBack(float delay);
@@ -53,5 +57,6 @@ private:
     void countStanding(float dt);
     void meleeAttackCheck();
     void rangeAttackCheck();
+    void throwAttackCheck();
     void aimAtCharacter();
 };

@@ -1,5 +1,6 @@
 """Enemies that carry something, facing right, 32x32 with their feet on the bottom row: a shooter
-(a green helmeted blob with a blaster it aims straight, diagonally up or straight up).
+(a green helmeted blob with a blaster it aims straight, diagonally up or straight up) and a thrower
+(an orange blob in a red headband that winds up and lobs a grenade).
 Each has idle, walk, hurt flash and dead looks besides its attack."""
 import math
 
@@ -8,6 +9,8 @@ from assetgen.sheet import Sheet
 
 HURT = {"n": "w", "N": "G", "l": "w", "t": "w", "K": "g", "g": "w"}  # hit flash
 FROZEN = {"n": "c", "N": "b", "l": "w", "t": "w", "K": "B", "g": "c"}  # iced over
+THROWER_HURT = {"o": "w", "t": "w", "r": "G", "K": "g", "U": "w"}
+THROWER_FROZEN = {"o": "c", "t": "w", "r": "b", "K": "B", "U": "c"}
 AIMS = {"straight": 0, "diagonal": 45, "up": 90}  # degrees above the horizontal
 
 
@@ -21,6 +24,12 @@ def sheets(palette, art_dir):
     sheet.clip("shooter_hurt", [shooter(0).recoloured(HURT)], 1, False)
     sheet.clip("shooter_frozen", [shooter(0).recoloured(FROZEN)], 1, False)
     sheet.clip("shooter_dead", [flat("n", "l")], 1, False)
+    sheet.clip("thrower_idle", [thrower(0), thrower(0, breath=1)], 3, True)
+    sheet.clip("thrower_walk", [thrower(step) for step in range(4)], 8, True)
+    sheet.clip("thrower_throw", [thrower(0, arm=arm) for arm in ("back", "up", "forward", "empty")], 10, False)
+    sheet.clip("thrower_hurt", [thrower(0).recoloured(THROWER_HURT)], 1, False)
+    sheet.clip("thrower_frozen", [thrower(0).recoloured(THROWER_FROZEN)], 1, False)
+    sheet.clip("thrower_dead", [flat("o", "t")], 1, False)
     return [sheet]
 
 
@@ -70,6 +79,35 @@ def shooter(step, breath=0, aim=None, flash=False, kick=0):
         spark.ellipse(fx, fy, 2.5, 2.5, "y")
         spark.ellipse(fx, fy, 1.2, 1.2, "e")
         c.paste(spark)
+    return c
+
+
+# Where the throwing hand is in each pose of the throw, and whether it still holds the grenade.
+ARM = {"rest": ((26, 24), True), "back": ((8, 12), True), "up": ((14, 5), True), "forward": ((27, 9), False),
+       "empty": ((24, 19), False)}
+
+
+def thrower(step, breath=0, arm="rest"):
+    """An orange blob in a red headband; its throwing arm swings from behind its head over to the front."""
+    c = Canvas(32, 32)
+    feet = Canvas(32, 32)
+    _feet(feet, step)
+    body = Canvas(32, 32)
+    top = 8 + (0, 1, 0, 1)[step] + breath
+    _body(body, top, "o", "t")
+    body.rect(5, top + 3, 22, 3, "r")
+    body.polygon([(5, top + 3), (1, top + 1), (2, top + 7)], "r")
+    _eye(body, 18, top + 9)
+    (hx, hy), holding = ARM[arm]
+    hand = Canvas(32, 32)
+    hand.capsule(16, 18, hx, hy, 1.5, "o")
+    hand.ellipse(hx, hy, 2.2, 2.2, "t")
+    if holding:
+        hand.ellipse(hx, hy - 2, 2.6, 2.6, "K")
+        hand.rect(round(hx) - 1, round(hy) - 6, 2, 2, "U")
+    c.paste(feet.outlined())
+    c.paste(body.outlined())
+    c.paste(hand.outlined())
     return c
 
 
