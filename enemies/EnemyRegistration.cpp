@@ -8,6 +8,7 @@
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/EnemyRangeAttack.h"
 #include "enemies/EnemyThrowAttack.h"
+#include "enemies/EnemyBomberAttack.h"
 #include "enemies/FallingProjectileBullet.h"
 #include "enemies/FallingProjectileBulletBullet.h"
 #include "enemies/HealthBarEnemyNew.h"
@@ -181,6 +182,20 @@ void registerAttacks(rt::TypeRegistry& r) {
         .field("lastShoot", &EnemyThrowAttack::lastShoot)
         .field("isAttacking", &EnemyThrowAttack::isAttacking)
         .operation("Action", &EnemyThrowAttack::Action);
+    r.add<EnemyBomberAttack>("EnemyBomberAttack")
+        .field("targetPlayer", &EnemyBomberAttack::targetPlayer)
+        .field("checkPoint", &EnemyBomberAttack::checkPoint)
+        .field("checkRadius", &EnemyBomberAttack::checkRadius)
+        .field("enemyBomb", &EnemyBomberAttack::enemyBomb)
+        .field("damageMax", &EnemyBomberAttack::damageMax)
+        .field("damageRadius", &EnemyBomberAttack::damageRadius)
+        .field("delayBlowUp", &EnemyBomberAttack::delayBlowUp)
+        .field("soundActiveBomb", &EnemyBomberAttack::soundActiveBomb)
+        .field("allowCheckTarget", &EnemyBomberAttack::allowCheckTarget)
+        .field("isBlowingUp", &EnemyBomberAttack::isBlowingUp)
+        .field("isBlewUp", &EnemyBomberAttack::isBlewUp)
+        .operation("Attack", &EnemyBomberAttack::Attack)
+        .operation("BlowUp", &EnemyBomberAttack::BlowUp);
 }
 
 void registerHelpers(rt::TypeRegistry& r) {

@@ -6,6 +6,7 @@
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/EnemyRangeAttack.h"
 #include "enemies/EnemyThrowAttack.h"
+#include "enemies/EnemyBomberAttack.h"
 #include "player/Controller2D.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
@@ -59,6 +60,7 @@ void SmartEnemyGrounded::awake() {
     meleeAttack = entity().get<EnemyMeleeAttack>();
     rangeAttack = entity().get<EnemyRangeAttack>();
     throwAttack = entity().get<EnemyThrowAttack>();
+    bomberAttack = entity().get<EnemyBomberAttack>();
     if (meleeAttack && meleeAttack->MeleeObj) meleeAttack->MeleeObj->setActive(attackType == ATTACKTYPE::MELEE);
 }
 
@@ -283,8 +285,10 @@ void SmartEnemyGrounded::CheckAttack() {
     case ATTACKTYPE::MELEE: meleeAttackCheck(); break;
     case ATTACKTYPE::RANGE: rangeAttackCheck(); break;
     case ATTACKTYPE::THROW: throwAttackCheck(); break;
-    case ATTACKTYPE::CALLMINION:
     case ATTACKTYPE::BOMBER:
+        if (bomberAttack) bomberAttack->Attack();
+        break;
+    case ATTACKTYPE::CALLMINION:
     case ATTACKTYPE::NONE: break;  // their attack behaviours do not exist yet
     }
 }

@@ -4,6 +4,7 @@
 class EnemyMeleeAttack;
 class EnemyRangeAttack;
 class EnemyThrowAttack;
+class EnemyBomberAttack;
 
 /// The enemy that walks the level's colliders: it patrols between its limits, turning at walls
 /// and ledges, looks for the character ahead, goes after it once seen and strikes with the attack
@@ -20,6 +21,7 @@ public:
     EnemyMeleeAttack* meleeAttack = nullptr;
     EnemyRangeAttack* rangeAttack = nullptr;
     EnemyThrowAttack* throwAttack = nullptr;
+    EnemyBomberAttack* bomberAttack = nullptr;
 
     void awake() override;
     /// Decides: looks for the character, turns at patrol ends, walls and ledges.

@@ -1,6 +1,7 @@
 """Enemies that carry something, facing right, 32x32 with their feet on the bottom row: a shooter
 (a green helmeted blob with a blaster it aims straight, diagonally up or straight up) and a thrower
-(an orange blob in a red headband that winds up and lobs a grenade).
+(an orange blob in a red headband that winds up and lobs a grenade), a bomber (a round black bomb
+on legs with a lit fuse, flashing red before it blows) and the mine (a spiked dome with a lamp).
 Each has idle, walk, hurt flash and dead looks besides its attack."""
 import math
 
@@ -11,6 +12,9 @@ HURT = {"n": "w", "N": "G", "l": "w", "t": "w", "K": "g", "g": "w"}  # hit flash
 FROZEN = {"n": "c", "N": "b", "l": "w", "t": "w", "K": "B", "g": "c"}  # iced over
 THROWER_HURT = {"o": "w", "t": "w", "r": "G", "K": "g", "U": "w"}
 THROWER_FROZEN = {"o": "c", "t": "w", "r": "b", "K": "B", "U": "c"}
+BOMBER_RED = {"K": "r", "g": "o", "U": "R"}  # about to blow
+BOMBER_HURT = {"K": "w", "g": "G", "U": "w"}
+BOMBER_FROZEN = {"K": "b", "g": "c", "U": "c", "o": "c", "y": "w"}
 AIMS = {"straight": 0, "diagonal": 45, "up": 90}  # degrees above the horizontal
 
 
@@ -30,6 +34,14 @@ def sheets(palette, art_dir):
     sheet.clip("thrower_hurt", [thrower(0).recoloured(THROWER_HURT)], 1, False)
     sheet.clip("thrower_frozen", [thrower(0).recoloured(THROWER_FROZEN)], 1, False)
     sheet.clip("thrower_dead", [flat("o", "t")], 1, False)
+    sheet.clip("bomber_idle", [bomber(0, spark=s) for s in range(2)], 6, True)
+    sheet.clip("bomber_walk", [bomber(step, spark=step % 2) for step in range(4)], 10, True)
+    sheet.clip("bomber_blinking", [bomber(0, spark=0), bomber(0, spark=1).recoloured(BOMBER_RED)], 10, True)
+    sheet.clip("bomber_hurt", [bomber(0).recoloured(BOMBER_HURT)], 1, False)
+    sheet.clip("bomber_frozen", [bomber(0).recoloured(BOMBER_FROZEN)], 1, False)
+    sheet.clip("bomber_dead", [flat("K", "g")], 1, False)
+    sheet.frame("mine_off", mine(False))
+    sheet.frame("mine_on", mine(True))
     return [sheet]
 
 
@@ -109,6 +121,40 @@ def thrower(step, breath=0, arm="rest"):
     c.paste(body.outlined())
     c.paste(hand.outlined())
     return c
+
+
+def bomber(step, spark=0):
+    """A round charcoal bomb on stubby legs, a steel cap on top and a fuse whose spark flickers."""
+    c = Canvas(32, 32)
+    feet = Canvas(32, 32)
+    _feet(feet, step, "U")
+    body = Canvas(32, 32)
+    bob = (0, 1, 0, 1)[step]
+    body.ellipse(16, 17 + bob, 10.5, 10, "K")
+    body.ellipse(12, 13 + bob, 3, 2.5, "g")
+    body.rect(13, 5 + bob, 6, 3, "U")
+    _eye(body, 20, 17 + bob)
+    fuse = Canvas(32, 32)
+    fuse.capsule(16, 5 + bob, 20, 1 + bob, 0.7, "d")
+    fuse.ellipse(21, 1 + bob, 1.5 + spark, 1.5 + spark, "o" if spark else "y")
+    c.paste(feet.outlined())
+    c.paste(body.outlined())
+    c.paste(fuse)
+    return c
+
+
+def mine(lit):
+    """A squat steel dome with spikes and a lamp on top, 32x32 on its base."""
+    c = Canvas(32, 32)
+    for x in (7, 12, 20, 25):
+        c.polygon([(x - 2, 27), (x + 2, 27), (x, 19)], "G")
+    c.ellipse(16, 27, 11, 6, "U")
+    c.rect(5, 27, 22, 4, "U")
+    c.rect(5, 29, 22, 2, "K")
+    c.ellipse(16, 21, 3, 2.5, "r" if lit else "R")
+    if lit:
+        c.ellipse(15, 20, 1, 1, "e")
+    return c.outlined()
 
 
 def flat(main, belly):
