@@ -9,6 +9,7 @@
 #include "enemies/EnemyRangeAttack.h"
 #include "enemies/EnemyThrowAttack.h"
 #include "enemies/EnemyBomberAttack.h"
+#include "enemies/EnemyCallMinion.h"
 #include "enemies/FallingProjectileBullet.h"
 #include "enemies/FallingProjectileBulletBullet.h"
 #include "enemies/HealthBarEnemyNew.h"
@@ -129,7 +130,9 @@ void registerGroundEnemy(rt::TypeRegistry& r) {
         .operation("AllowCheckAttack", &SmartEnemyGrounded::AllowCheckAttack)
         .operation("AnimMeleeAttackStart", &SmartEnemyGrounded::AnimMeleeAttackStart)
         .operation("AnimMeleeAttackEnd", &SmartEnemyGrounded::AnimMeleeAttackEnd)
-        .operation("AnimThrow", &SmartEnemyGrounded::AnimThrow);
+        .operation("AnimThrow", &SmartEnemyGrounded::AnimThrow)
+        .operation("CallMinion", &SmartEnemyGrounded::CallMinion)
+        .operation("AnimCallMinion", &SmartEnemyGrounded::AnimCallMinion);
     r.add<EnemyMeleeAttack>("EnemyMeleeAttack")
         .field("targetPlayer", &EnemyMeleeAttack::targetPlayer)
         .field("checkPoint", &EnemyMeleeAttack::checkPoint)
@@ -196,6 +199,17 @@ void registerAttacks(rt::TypeRegistry& r) {
         .field("isBlewUp", &EnemyBomberAttack::isBlewUp)
         .operation("Attack", &EnemyBomberAttack::Attack)
         .operation("BlowUp", &EnemyBomberAttack::BlowUp);
+    r.add<EnemyCallMinion>("EnemyCallMinion")
+        .field("minion", &EnemyCallMinion::minion)
+        .field("layerAsGround", &EnemyCallMinion::layerAsGround)
+        .field("delayCallMin", &EnemyCallMinion::delayCallMin)
+        .field("delayCallMax", &EnemyCallMinion::delayCallMax)
+        .field("distanceMin", &EnemyCallMinion::distanceMin)
+        .field("distanceMax", &EnemyCallMinion::distanceMax)
+        .field("numberMinionMax", &EnemyCallMinion::numberMinionMax)
+        .field("lastCallTime", &EnemyCallMinion::lastCallTime)
+        .field("isSpawning", &EnemyCallMinion::isSpawning)
+        .field("delaySpawn", &EnemyCallMinion::delaySpawn);
 }
 
 void registerHelpers(rt::TypeRegistry& r) {

@@ -7,6 +7,7 @@
 #include "enemies/EnemyRangeAttack.h"
 #include "enemies/EnemyThrowAttack.h"
 #include "enemies/EnemyBomberAttack.h"
+#include "enemies/EnemyCallMinion.h"
 #include "player/Controller2D.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
@@ -29,6 +30,7 @@ constexpr float kFlipDeadZone = 0.1f;      // no turning round for a character s
 constexpr float kLookRadius = 8;           // how far it looks round for the character's direction
 constexpr float kDestroyDelay = 2;         // seconds a dead body lies before it goes
 constexpr float kMinLookLength = 0.00001f;
+constexpr float kAfterCallingMinion = 2;   // seconds a caller waits after a call before it checks again
 
 // The pose of a ranged enemy aiming along `v`: straight, diagonal or vertical; a direction between
 // two poses keeps the one it had.
@@ -61,6 +63,7 @@ void SmartEnemyGrounded::awake() {
     rangeAttack = entity().get<EnemyRangeAttack>();
     throwAttack = entity().get<EnemyThrowAttack>();
     bomberAttack = entity().get<EnemyBomberAttack>();
+    callMinion = entity().get<EnemyCallMinion>();
     if (meleeAttack && meleeAttack->MeleeObj) meleeAttack->MeleeObj->setActive(attackType == ATTACKTYPE::MELEE);
 }
 
@@ -285,10 +288,12 @@ void SmartEnemyGrounded::CheckAttack() {
     case ATTACKTYPE::MELEE: meleeAttackCheck(); break;
     case ATTACKTYPE::RANGE: rangeAttackCheck(); break;
     case ATTACKTYPE::THROW: throwAttackCheck(); break;
+    case ATTACKTYPE::CALLMINION:
+        if (callMinion && callMinion->CanCallMinion()) CallMinion();
+        break;
     case ATTACKTYPE::BOMBER:
         if (bomberAttack) bomberAttack->Attack();
         break;
-    case ATTACKTYPE::CALLMINION:
     case ATTACKTYPE::NONE: break;  // their attack behaviours do not exist yet
     }
 }
@@ -339,4 +344,16 @@ void SmartEnemyGrounded::AnimThrow() {
     if (!throwAttack) return;
     CheckTargetDirection();
     throwAttack->Throw(isFacingRight(), lookAtPlayerDirection);
+}
+
+void SmartEnemyGrounded::CallMinion() {
+    AnimSetTrigger("callMinion");
+    SetEnemyState(ENEMYSTATE::ATTACK);
+    allowCheckAttack = false;
+}
+
+void SmartEnemyGrounded::AnimCallMinion() {
+    if (!callMinion) return;
+    callMinion->CallMinion(isFacingRight());
+    invoke("AllowCheckAttack", kAfterCallingMinion);
 }

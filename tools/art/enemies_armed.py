@@ -1,7 +1,8 @@
 """Enemies that carry something, facing right, 32x32 with their feet on the bottom row: a shooter
 (a green helmeted blob with a blaster it aims straight, diagonally up or straight up) and a thrower
 (an orange blob in a red headband that winds up and lobs a grenade), a bomber (a round black bomb
-on legs with a lit fuse, flashing red before it blows) and the mine (a spiked dome with a lamp).
+on legs with a lit fuse, flashing red before it blows), the mine (a spiked dome with a lamp), a
+caller (a blue hooded blob that blows a horn) and the small one-horned imp it calls, 20x20.
 Each has idle, walk, hurt flash and dead looks besides its attack."""
 import math
 
@@ -15,6 +16,11 @@ THROWER_FROZEN = {"o": "c", "t": "w", "r": "b", "K": "B", "U": "c"}
 BOMBER_RED = {"K": "r", "g": "o", "U": "R"}  # about to blow
 BOMBER_HURT = {"K": "w", "g": "G", "U": "w"}
 BOMBER_FROZEN = {"K": "b", "g": "c", "U": "c", "o": "c", "y": "w"}
+CALLER_HURT = {"b": "w", "c": "w", "B": "G", "K": "g", "Y": "w"}
+CALLER_FROZEN = {"b": "c", "c": "w", "B": "b", "K": "B", "Y": "c"}
+HURT_IMP = {"m": "w", "p": "G", "y": "w", "K": "g"}
+FROZEN_IMP = {"m": "c", "p": "b", "y": "w", "K": "B"}
+SCORCHED_IMP = {"m": "o", "p": "R", "y": "o"}
 AIMS = {"straight": 0, "diagonal": 45, "up": 90}  # degrees above the horizontal
 
 
@@ -41,6 +47,19 @@ def sheets(palette, art_dir):
     sheet.clip("bomber_frozen", [bomber(0).recoloured(BOMBER_FROZEN)], 1, False)
     sheet.clip("bomber_dead", [flat("K", "g")], 1, False)
     sheet.frame("mine_off", mine(False))
+    sheet.clip("caller_idle", [caller(0), caller(0, breath=1)], 3, True)
+    sheet.clip("caller_walk", [caller(step) for step in range(4)], 8, True)
+    sheet.clip("caller_call", [caller(0, horn=h) for h in (1, 2, 3, 3, 2)], 8, False)
+    sheet.clip("caller_hurt", [caller(0).recoloured(CALLER_HURT)], 1, False)
+    sheet.clip("caller_frozen", [caller(0).recoloured(CALLER_FROZEN)], 1, False)
+    sheet.clip("caller_dead", [flat("b", "c")], 1, False)
+    sheet.clip("minion_idle", [minion(0), minion(0, breath=1)], 4, True)
+    sheet.clip("minion_walk", [minion(step) for step in range(4)], 12, True)
+    sheet.clip("minion_attack", [minion(0, lean=lean) for lean in (-1, 2, 3, 1)], 12, False)
+    sheet.clip("minion_hurt", [minion(0).recoloured(HURT_IMP)], 1, False)
+    sheet.clip("minion_frozen", [minion(0).recoloured(FROZEN_IMP)], 1, False)
+    sheet.clip("minion_burning", [minion(0).recoloured(SCORCHED_IMP)], 1, False)
+    sheet.clip("minion_dead", [minion(0, dead=True)], 1, False)
     sheet.frame("mine_on", mine(True))
     return [sheet]
 
@@ -155,6 +174,56 @@ def mine(lit):
     if lit:
         c.ellipse(15, 20, 1, 1, "e")
     return c.outlined()
+
+
+def caller(step, breath=0, horn=0):
+    """A blue blob in a dark blue hood; calling, it lifts a golden horn and blows (horn 1-3: raised
+    higher, sound rings spreading)."""
+    c = Canvas(32, 32)
+    feet = Canvas(32, 32)
+    _feet(feet, step)
+    body = Canvas(32, 32)
+    top = 8 + (0, 1, 0, 1)[step] + breath
+    _body(body, top, "b", "c")
+    body.polygon([(5, top + 8), (16, top - 3), (27, top + 8), (16, top + 4)], "B")
+    _eye(body, 19, top + 10)
+    horn_canvas = Canvas(32, 32)
+    lift = (0, 3, 5, 6)[horn]
+    horn_canvas.capsule(20, 21 - lift, 26, 19 - lift * 1.5, 1.2, "Y")
+    horn_canvas.polygon([(26, 16 - lift * 1.5), (30, 14 - lift * 1.5), (30, 23 - lift * 1.5), (26, 21 - lift * 1.5)], "Y")
+    c.paste(feet.outlined())
+    c.paste(body.outlined())
+    c.paste(horn_canvas.outlined())
+    if horn >= 2:
+        for r in range(horn - 1):
+            x = 30 - r
+            for dy in (-3, 0, 3):
+                c.set(x, round(18 - lift * 1.5 + dy * (1 + r)), "w")
+    return c
+
+
+def minion(step, breath=0, lean=0, dead=False):
+    """A pink imp with one yellow horn, 20x20, feet on the bottom row; it leans in to gore."""
+    c = Canvas(20, 20)
+    if dead:
+        c.ellipse(10, 17, 8, 2.5, "m")
+        c.capsule(11, 15, 14, 17, 0.5, "k")
+        c.capsule(11, 17, 14, 15, 0.5, "k")
+        return c.outlined()
+    feet = Canvas(20, 20)
+    lift = (0, 1, 0, -1)[step]
+    for side, dy in ((-1, -max(0, lift)), (1, min(0, lift))):
+        feet.ellipse(10 + side * 4, 17 + dy, 2.5, 1.8, "K")
+    body = Canvas(20, 20)
+    top = 6 + breath
+    body.ellipse(10, (top + 17) / 2, 7, (17 - top) / 2, "m")
+    body.ellipse(10, (top + 17) / 2 + 2, 5, (17 - top) / 2 - 3, "p")
+    body.polygon([(11, top + 1), (15, top + 1), (15, top - 5)], "y")
+    body.ellipse(13, top + 5, 1.8, 2, "w")
+    body.rect(14, top + 4, 1, 2, "k")
+    c.paste(feet.outlined())
+    c.paste(body.outlined().shifted(lean, 0))
+    return c
 
 
 def flat(main, belly):
