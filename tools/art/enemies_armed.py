@@ -81,15 +81,28 @@ def _body(c, top, main, belly):
     c.ellipse(17, (top + 27) / 2 + 3, 8, (27 - top) / 2 - 4, belly)
 
 
-def shooter(step, breath=0, aim=None, flash=False, kick=0):
-    """A leaf-green blob in a steel helmet; with `aim` it holds its blaster at that angle, the
-    shot's flash at the muzzle, the gun kicking back after it."""
-    c = Canvas(32, 32)
+def _blob(step, breath, crown, main, belly):
+    """Feet and a round body whose top is `crown` pixels down, bobbing as it walks: (feet, body, top)."""
     feet = Canvas(32, 32)
     _feet(feet, step)
     body = Canvas(32, 32)
-    top = 9 + (0, 1, 0, 1)[step] + breath
-    _body(body, top, "n", "l")
+    top = crown + (0, 1, 0, 1)[step] + breath
+    _body(body, top, main, belly)
+    return feet, body, top
+
+
+def _stack(*layers):
+    """The layers, each outlined, one over the other."""
+    c = Canvas(32, 32)
+    for layer in layers:
+        c.paste(layer.outlined())
+    return c
+
+
+def shooter(step, breath=0, aim=None, flash=False, kick=0):
+    """A leaf-green blob in a steel helmet; with `aim` it holds its blaster at that angle, the
+    shot's flash at the muzzle, the gun kicking back after it."""
+    feet, body, top = _blob(step, breath, 9, "n", "l")
     body.ellipse(15, top + 2, 11, 4.5, "g")
     body.rect(4, top + 2, 23, 2, "G")
     _eye(body, 20, top + 7)
@@ -101,9 +114,7 @@ def shooter(step, breath=0, aim=None, flash=False, kick=0):
     gun.capsule(hx, hy, mx, my, 1.6, "K")
     gun.capsule(hx, hy, hx + 3 * math.cos(angle), hy - 3 * math.sin(angle), 2.2, "U")
     gun.ellipse(hx - 1, hy + 1, 2.2, 2, "n")
-    c.paste(feet.outlined())
-    c.paste(body.outlined())
-    c.paste(gun.outlined())
+    c = _stack(feet, body, gun)
     if flash:
         spark = Canvas(32, 32)
         fx, fy = mx + 2 * math.cos(angle), my - 2 * math.sin(angle)
@@ -120,12 +131,7 @@ ARM = {"rest": ((26, 24), True), "back": ((8, 12), True), "up": ((14, 5), True),
 
 def thrower(step, breath=0, arm="rest"):
     """An orange blob in a red headband; its throwing arm swings from behind its head over to the front."""
-    c = Canvas(32, 32)
-    feet = Canvas(32, 32)
-    _feet(feet, step)
-    body = Canvas(32, 32)
-    top = 8 + (0, 1, 0, 1)[step] + breath
-    _body(body, top, "o", "t")
+    feet, body, top = _blob(step, breath, 8, "o", "t")
     body.rect(5, top + 3, 22, 3, "r")
     body.polygon([(5, top + 3), (1, top + 1), (2, top + 7)], "r")
     _eye(body, 18, top + 9)
@@ -136,10 +142,7 @@ def thrower(step, breath=0, arm="rest"):
     if holding:
         hand.ellipse(hx, hy - 2, 2.6, 2.6, "K")
         hand.rect(round(hx) - 1, round(hy) - 6, 2, 2, "U")
-    c.paste(feet.outlined())
-    c.paste(body.outlined())
-    c.paste(hand.outlined())
-    return c
+    return _stack(feet, body, hand)
 
 
 def bomber(step, spark=0):
@@ -179,21 +182,14 @@ def mine(lit):
 def caller(step, breath=0, horn=0):
     """A blue blob in a dark blue hood; calling, it lifts a golden horn and blows (horn 1-3: raised
     higher, sound rings spreading)."""
-    c = Canvas(32, 32)
-    feet = Canvas(32, 32)
-    _feet(feet, step)
-    body = Canvas(32, 32)
-    top = 8 + (0, 1, 0, 1)[step] + breath
-    _body(body, top, "b", "c")
+    feet, body, top = _blob(step, breath, 8, "b", "c")
     body.polygon([(5, top + 8), (16, top - 3), (27, top + 8), (16, top + 4)], "B")
     _eye(body, 19, top + 10)
     horn_canvas = Canvas(32, 32)
     lift = (0, 3, 5, 6)[horn]
     horn_canvas.capsule(20, 21 - lift, 26, 19 - lift * 1.5, 1.2, "Y")
     horn_canvas.polygon([(26, 16 - lift * 1.5), (30, 14 - lift * 1.5), (30, 23 - lift * 1.5), (26, 21 - lift * 1.5)], "Y")
-    c.paste(feet.outlined())
-    c.paste(body.outlined())
-    c.paste(horn_canvas.outlined())
+    c = _stack(feet, body, horn_canvas)
     if horn >= 2:
         for r in range(horn - 1):
             x = 30 - r
