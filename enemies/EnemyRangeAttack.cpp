@@ -18,8 +18,8 @@ float degreesOf(rt::Vec2 v) { return std::atan2(v.y, v.x) * 180 / std::numbers::
 
 }  // namespace
 
-// Bullets come from the pool: a level that forgot to preload them gets them here, before play.
-void EnemyRangeAttack::awake() {
+// Bullets come from the pool: a level that forgot to preload them gets them here.
+void EnemyRangeAttack::start() {
     if (SpawnSystemHelper* pool = SpawnSystemHelper::instance) {
         pool->PreloadIfMissing(bullet, kPooledBullets);
         pool->PreloadIfMissing(muzzleFX, kPooledMuzzles);

@@ -24,7 +24,8 @@ public:
     float lastShoot = 0;            ///< game time of the last allowed action
     int multiShootCounter = 0;      ///< shots fired in the current burst
 
-    void awake() override;
+    /// The pool exists by the first frame: what it lacks is made then, before play.
+    void start() override;
 
     /// True when the owner may shoot now; a true answer starts the wait for the next one.
     bool AllowAction();

@@ -23,7 +23,7 @@ float degreesOf(rt::Vec2 v) { return std::atan2(v.y, v.x) * 180 / std::numbers::
 
 }  // namespace
 
-void EnemyThrowAttack::awake() {
+void EnemyThrowAttack::start() {
     if (SpawnSystemHelper::instance) SpawnSystemHelper::instance->PreloadIfMissing(fireFX, kPooledFlashes);
 }
 

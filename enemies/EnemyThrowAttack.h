@@ -33,7 +33,8 @@ public:
     float lastShoot = 0;                ///< game time of the last throw
     bool isAttacking = false;           ///< never set: a throw is over when it leaves the hand
 
-    void awake() override;
+    /// The pool exists by the first frame: what it lacks is made then, before play.
+    void start() override;
 
     bool AllowAction() const;
     /// True when the character is within reach, always for ThrowAuto.

@@ -18,8 +18,7 @@ constexpr size_t kBlastHits = 16;    // room made when the mine is laid, so the 
 
 void Miner::awake() {
     hits_.reserve(kBlastHits);
-    if (SpawnSystemHelper* pool = SpawnSystemHelper::instance)
-        for (const rt::TemplateRef& fx : ExplosionFX) pool->PreloadIfMissing(fx, kPooledBlasts);
+    preloadEffects();
 }
 
 void Miner::onEnable() {
@@ -31,7 +30,13 @@ void Miner::onEnable() {
 }
 
 void Miner::start() {
+    preloadEffects();  // a mine of the level map may wake before the scene's pool
     if (blinking && !exploded_) invoke("UpdateImage", isImageOn ? delayOff : delayOn);
+}
+
+void Miner::preloadEffects() {
+    if (SpawnSystemHelper* pool = SpawnSystemHelper::instance)
+        for (const rt::TemplateRef& fx : ExplosionFX) pool->PreloadIfMissing(fx, kPooledBlasts);
 }
 
 void Miner::Init(bool blowUpImmediately, int damageMax, float damageRadius) {

@@ -51,6 +51,7 @@ public:
 
 private:
     void explode();
+    void preloadEffects();
     void blast();
 
     bool exploded_ = false;              // a chain of mines hurts each other: each goes off once

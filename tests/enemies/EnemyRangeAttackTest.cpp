@@ -64,4 +64,12 @@ TEST_F(EnemyRangeAttackTest, EachShotOfABurstGoesWhereTheShooterAimsThen) {
     EXPECT_EQ(component<rt::Animator>(&shooter).getInt("lookAngle"), 45);
 }
 
+// A level scene may build its map before its effect pool: the shooter's bullets still come.
+TEST_F(EnemyRangeAttackTest, AShooterBuiltBeforeTheScenesPoolStillFires) {
+    character({5, 0});
+    const rt::Entity& shooter = place("Enemies/Shooter", {0, 0});
+    world.create("Scene Pool").add<SpawnSystemHelper>();  // the newest pool is the scene's
+    EXPECT_FALSE(shotsOf(shooter, 3).empty());
+}
+
 }  // namespace
