@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "enemies/CheckTargetHelper.h"
+#include "enemies/EnemyBomberAttack.h"
+#include "enemies/EnemyCallMinion.h"
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/EnemyRangeAttack.h"
 #include "enemies/EnemyThrowAttack.h"
-#include "enemies/EnemyBomberAttack.h"
-#include "enemies/EnemyCallMinion.h"
 #include "player/Controller2D.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
@@ -294,7 +294,7 @@ void SmartEnemyGrounded::CheckAttack() {
     case ATTACKTYPE::BOMBER:
         if (bomberAttack) bomberAttack->Attack();
         break;
-    case ATTACKTYPE::NONE: break;  // their attack behaviours do not exist yet
+    case ATTACKTYPE::NONE: break;
     }
 }
 
