@@ -66,7 +66,7 @@ TEST_F(EnemyBomberAttackTest, NearTheCharacterItBlinksASecondThenBlowsUpWithItsB
     SmartEnemyGrounded& e = bomber({0, 0});
     const rt::EntityRef body = e.entity().ref();
     auto& attack = component<EnemyBomberAttack>(body.get());
-    const int full = p.Health;
+    const int full = p.Health, blast = attack.damageMax;
     ASSERT_TRUE(untilBlinking(attack, 5)) << "it never came close enough";
     EXPECT_EQ(e.enemyState, Enemy::ENEMYSTATE::IDLE) << "it stops where it is";
     frames(1);
@@ -78,7 +78,7 @@ TEST_F(EnemyBomberAttackTest, NearTheCharacterItBlinksASecondThenBlowsUpWithItsB
     EXPECT_EQ(p.Health, full) << "not yet";
     seconds(0.2f);
     EXPECT_FALSE(body);
-    EXPECT_EQ(p.Health, full - attack.damageMax);
+    EXPECT_EQ(p.Health, full - blast);
     EXPECT_EQ(played("sounds/explosion"), 1);
 }
 
