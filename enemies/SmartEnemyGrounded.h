@@ -17,8 +17,8 @@ public:
     rt::Vec2 _direction{1, 0};       ///< walking direction, (1, 0) or (-1, 0)
     bool isParachute = false;
     bool allowCheckAttack = true;
+    int aim_angle = 0;               ///< degrees: 0 level, ±45 diagonal, ±90 straight
     rt::Vec2 lookAtPlayerDirection;  ///< unit vector towards the character
-    int aim_angle = 0;               ///< degrees: 0, ±45 or ±90, the ranged enemy's pose
     EnemyMeleeAttack* meleeAttack = nullptr;
     EnemyRangeAttack* rangeAttack = nullptr;
     EnemyThrowAttack* throwAttack = nullptr;
@@ -61,10 +61,12 @@ private:
     bool characterIsPlaying() const;
     void turnAtLimits();
     void walk(float dt);
+    void chase(float dt);
+    float keptInPatrol(float dx) const;
+    void aimAtCharacter();
     void fallOut(float dt);
     void countStanding(float dt);
     void meleeAttackCheck();
     void rangeAttackCheck();
     void throwAttackCheck();
-    void aimAtCharacter();
 };
