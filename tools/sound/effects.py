@@ -134,6 +134,17 @@ EFFECTS = {
                              decay=1.4)],
 }
 
+# The armed enemies.
+EFFECTS.update({
+    # A blaster's zap: a fast falling square over a short hiss.
+    "enemy_shot": [dict(length=0.1, wave_kind="square", duty=0.25, freq=1500, freq_end=400, volume=0.22, decay=2.2),
+                   dict(length=0.05, wave_kind="noise", freq=6000, volume=0.18, decay=3)],
+    # A bomb's fuse fizzing, with quickening beeps: a second to run.
+    "bomb_fuse": [dict(length=1.0, wave_kind="noise", freq=7000, freq_end=9000, volume=0.12, decay=0.2)]
+    + [dict(at=at, length=0.06, wave_kind="square", duty=0.5, freq=1800, volume=0.2, decay=2)
+       for at in (0.0, 0.35, 0.6, 0.78, 0.9)],
+})
+
 
 def render(layers):
     length = max(layer.get("at", 0.0) + layer["length"] for layer in layers)
