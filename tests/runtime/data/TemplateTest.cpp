@@ -148,6 +148,7 @@ TEST_F(TemplateTest, InstantiatesUnderAParentAtAWorldPosition) {
 TEST_F(TemplateTest, BadDataIsALoadErrorNamingFileAndPathAndBuildsNothing) {
     write("templates/Broken.json", R"({"name": "Broken", "behaviours": [)");
     write("templates/Loop.json", R"({"template": "Loop"})");
+    write("templates/Plain.json", R"({"name": "Plain"})");
     struct Case { const char* json; const char* expected; };
     const Case cases[] = {
         {R"({"behaviours": [{"type": "Nope"}]})", "inline>: behaviours[0].type: unknown behaviour \"Nope\""},
@@ -166,6 +167,9 @@ TEST_F(TemplateTest, BadDataIsALoadErrorNamingFileAndPathAndBuildsNothing) {
         {R"({"childs": []})", "childs: unknown key"},
         {R"({"children": [{"template": "Unit2", "set": {"Mover": 1}}]})", "no template \"Unit2\""},
         {R"({"layer": "Lava"})", "layer: unknown layer"},
+        // A typo in a placed template's "Type.field" must not quietly give it a new behaviour.
+        {R"({"children": [{"template": "Plain", "name": "Crate", "set": {"Mover.speed": 1}}]})",
+         "children[0].set[\"Mover.speed\"]: \"Crate\": its template \"Plain\" has no Mover to set"},
     };
     for (const Case& c : cases) {
         rt::InstantiateResult r = make(c.json);
