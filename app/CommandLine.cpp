@@ -44,7 +44,8 @@ const char* usageText() {
            "  --dev-ads succeed|fail  show placeholder adverts; their videos end as said\n"
            "  --debug-physics         draw colliders and casts\n"
            "  --dev                   developer shortcuts (Ctrl+R, Ctrl+Shift+R, Ctrl+L/G/F/U, F3)\n"
-           "  --quiet                 no log lines on standard error\n";
+           "  --quiet                 no log lines on standard error\n"
+           "  --export-tiled-types DIR  write Tiled's object types of every template into DIR\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -59,6 +60,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         {"--trace", [&](const std::string& v) { o.trace = v; return !v.empty(); }},
         {"--save-dir", [&](const std::string& v) { o.saveDir = v; return !v.empty(); }},
         {"--seed", [&](const std::string& v) { return parseNumber(v, o.seed); }},
+        {"--export-tiled-types", [&](const std::string& v) { o.exportTiledTypes = v; return !v.empty(); }},
         {"--dev-ads", [&](const std::string& v) { o.devAds = v; return v == "succeed" || v == "fail"; }},
         {"--watch", [&](const std::string& v) {
              for (const std::string& w : splitList(v)) {

@@ -1,0 +1,28 @@
+#include "app/LevelTools.h"
+
+#include <cstdio>
+
+#include "app/GameSetup.h"
+#include "leveltools/TiledTypes.h"
+#include "runtime/core/Log.h"
+#include "runtime/data/Assets.h"
+#include "runtime/data/LayerFile.h"
+
+namespace app {
+
+bool asksForLevelTool(const Options& options) { return !options.exportTiledTypes.empty(); }
+
+int runLevelTool(const Options& options) {
+    rt::Log::setStderrEnabled(!options.quiet);
+    std::string error;
+    if (!rt::loadLayerFile(rt::Assets::path("layers.json"), error)) {
+        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        return 1;
+    }
+    registerAllBehaviours();
+    error = leveltools::TiledTypes::writeTo(options.exportTiledTypes);
+    if (!error.empty()) std::fprintf(stderr, "platformer: --export-tiled-types: %s\n", error.c_str());
+    return error.empty() ? 0 : 1;
+}
+
+}  // namespace app
