@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/GameSetup.h"
+#include "leveltools/MapCheck.h"
 #include "leveltools/TiledTypes.h"
 #include "runtime/core/Log.h"
 #include "runtime/data/Assets.h"
@@ -10,7 +11,7 @@
 
 namespace app {
 
-bool asksForLevelTool(const Options& options) { return !options.exportTiledTypes.empty(); }
+bool asksForLevelTool(const Options& options) { return !options.checkMap.empty() || !options.exportTiledTypes.empty(); }
 
 int runLevelTool(const Options& options) {
     rt::Log::setStderrEnabled(!options.quiet);
@@ -20,9 +21,14 @@ int runLevelTool(const Options& options) {
         return 1;
     }
     registerAllBehaviours();
-    error = leveltools::TiledTypes::writeTo(options.exportTiledTypes);
-    if (!error.empty()) std::fprintf(stderr, "platformer: --export-tiled-types: %s\n", error.c_str());
-    return error.empty() ? 0 : 1;
+    if (!options.exportTiledTypes.empty()) {
+        error = leveltools::TiledTypes::writeTo(options.exportTiledTypes);
+        if (!error.empty()) std::fprintf(stderr, "platformer: --export-tiled-types: %s\n", error.c_str());
+        return error.empty() ? 0 : 1;
+    }
+    const std::vector<std::string> findings = leveltools::MapCheck::findings(options.checkMap);
+    for (const std::string& line : findings) std::printf("%s\n", line.c_str());
+    return findings.empty() ? 0 : 1;
 }
 
 }  // namespace app
