@@ -14,6 +14,10 @@ class Physics;
 class Window;
 }  // namespace rt
 
+namespace leveltools {
+class LiveReload;
+}
+
 namespace app {
 
 /// The one program: sets up the runtime and the game, loads the first scene, and runs frames in a
@@ -37,6 +41,7 @@ private:
     int runHeadless();
     int runWindow();
     void beforeFrame();
+    void showReloadError();
     void endFrame();
     int finish();
     std::string shutDown();
@@ -48,6 +53,7 @@ private:
     rt::Input* input_ = nullptr;
     rt::Renderer* renderer_ = nullptr;
     rt::Physics* physics_ = nullptr;
+    std::unique_ptr<leveltools::LiveReload> liveReload_;  // --map: the level follows the designer's saves
     Trace trace_;
     size_t nextScreenshot_ = 0;
 };

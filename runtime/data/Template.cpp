@@ -39,11 +39,7 @@ const Template* Template::load(const std::string& key, const std::string& resour
         return nullptr;
     }
     try {
-        Json root = readJsonFile(file);
-        if (file.ends_with(".tsj") || tiledType(root) == "tileset") throw LoadError(file + ": a Tiled tileset, not a map");
-        const bool tiledMap = isTiledMapFile(file, root);
-        if (tiledMap) root = TiledMapConverter::convert(file, std::move(root));
-        if (!root.is_object()) throw LoadError(file + ": a template must be a JSON object");
+        auto [root, tiledMap] = parse(file);
         auto t = std::make_unique<Template>(resourcePath, file, std::move(root), tiledMap);
         const Template* ptr = t.get();
         c.loaded[key] = std::move(t);
@@ -53,6 +49,15 @@ const Template* Template::load(const std::string& key, const std::string& resour
         if (error) *error = e.what();
         return nullptr;
     }
+}
+
+std::pair<Json, bool> Template::parse(const std::string& file) {
+    Json root = readJsonFile(file);
+    if (file.ends_with(".tsj") || tiledType(root) == "tileset") throw LoadError(file + ": a Tiled tileset, not a map");
+    const bool tiledMap = isTiledMapFile(file, root);
+    if (tiledMap) root = TiledMapConverter::convert(file, std::move(root));
+    if (!root.is_object()) throw LoadError(file + ": a template must be a JSON object");
+    return {std::move(root), tiledMap};
 }
 
 const Template* Template::find(std::string_view resourcePath, std::string* error) {
@@ -83,6 +88,27 @@ std::vector<const Template*> Template::loaded() {
     std::vector<const Template*> out;
     for (const auto& entry : cache().loaded) out.push_back(entry.second.get());
     return out;
+}
+
+bool Template::reloadFile(const std::string& file, std::string* error) {
+    std::vector<Template*> same;
+    for (auto& [key, t] : cache().loaded)
+        if (t->file_ == file) same.push_back(t.get());
+    if (same.empty()) {
+        if (error) *error = file + ": not a loaded template";
+        return false;
+    }
+    try {
+        auto [root, tiledMap] = parse(file);
+        for (Template* t : same) {
+            t->root_ = root;
+            t->tiledMap_ = tiledMap;
+        }
+        return true;
+    } catch (const LoadError& e) {
+        if (error) *error = e.what();
+        return false;
+    }
 }
 
 void Template::clearCache() {
