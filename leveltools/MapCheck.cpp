@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kStartTag = "StartPoint";
 constexpr const char* kFinishType = "GameFinishFlag";
+constexpr const char* kPixelsPerUnit = "pixelsPerUnit";  // the map's scale, read by the converter
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -73,6 +74,7 @@ void MapCheck::checkTiledJson(const Json& map) {
     widthPixels_ = numberOf(map, "width") * numberOf(map, "tilewidth");
     heightPixels_ = numberOf(map, "height") * numberOf(map, "tileheight");
     collectIds(map);
+    checkOwnProperties(map, "map properties");
     checkLayers(map, "", 0, 0);
     if (!hasStart_) add("", "no start point (an object tagged \"StartPoint\", such as Level/StartPoint)");
     if (!hasFinish_) add("", "no finish (an object with GameFinishFlag, such as Level/FinishFlag)");
@@ -97,6 +99,7 @@ void MapCheck::checkLayers(const Json& parent, const std::string& prefix, double
         if (!layer.is_object()) continue;
         const std::string path = prefix + textOf(layer, "name");
         const double x = offsetX + numberOf(layer, "offsetx"), y = offsetY + numberOf(layer, "offsety");
+        checkOwnProperties(layer, "layer " + quoted(path));
         checkLayers(layer, path + "/", x, y);
         const auto objects = layer.find("objects");
         if (objects == layer.end() || !objects->is_array()) continue;
@@ -107,6 +110,14 @@ void MapCheck::checkLayers(const Json& parent, const std::string& prefix, double
                         x, y);
         }
     }
+}
+
+// The map's and the layers' "Type.field"s go to their own entities, which no template makes.
+void MapCheck::checkOwnProperties(const Json& owner, const std::string& where) {
+    const auto props = owner.find("properties");
+    if (props == owner.end() || !props->is_array()) return;
+    for (const Json& p : *props)
+        if (p.is_object() && textOf(p, "name") != kPixelsPerUnit) checkProperty(p, "", nullptr, where);
 }
 
 void MapCheck::checkObject(const Json& placed, const std::string& where, double offsetX, double offsetY) {

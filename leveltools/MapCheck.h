@@ -28,6 +28,7 @@ private:
     explicit MapCheck(std::string file) : file_(std::move(file)) {}
     void checkTiledJson(const Json& map);
     void collectIds(const Json& parent);
+    void checkOwnProperties(const Json& owner, const std::string& where);
     void checkLayers(const Json& parent, const std::string& prefix, double offsetX, double offsetY);
     void checkObject(const Json& object, const std::string& where, double offsetX, double offsetY);
     void checkProperty(const Json& property, const std::string& cls, const rt::Entity* root, const std::string& where);

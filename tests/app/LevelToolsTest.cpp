@@ -69,10 +69,10 @@ TEST(TiledTypesExport, EveryTemplateIsATypeWithItsFieldsTypedAndItsOwnValuesAsDe
         const char* type;
         const char* property;
         const char* tiledType;
-        Json value;  // null: the property must not be offered
+        Json value;
     };
     const Case cases[] = {
-        {"Level/ZoomZone", "ZoomZone.orthographicSize", "float", Json()},  // any float: checked by type only
+        {"Level/ZoomZone", "ZoomZone.orthographicSize", "float", 2.5},
         {"Level/Coin", "SpriteRenderer.sprite", "string", "items/coin_0"},  // the template's value, not the class's
         {"Level/Coin", "SpriteRenderer.color", "color", "#ffffffff"},
         {"Level/Coin", "SpriteRenderer.sortingOrder", "int", 0},
@@ -87,7 +87,7 @@ TEST(TiledTypesExport, EveryTemplateIsATypeWithItsFieldsTypedAndItsOwnValuesAsDe
         const Json* p = property(*type, c.property);
         ASSERT_NE(p, nullptr) << c.type << " " << c.property;
         EXPECT_EQ((*p)["type"], c.tiledType) << c.property;
-        if (!c.value.is_null()) EXPECT_EQ((*p)["value"], c.value) << c.property;
+        EXPECT_EQ((*p)["value"], c.value) << c.property;
     }
     // No map property can carry a vector: offering one would only make a load error.
     EXPECT_EQ(property(*objectType(types, "Level/Coin"), "CircleCollider2D.offset"), nullptr);
@@ -126,6 +126,7 @@ TEST(MapCheck, ReportsEveryFaultOnALineOfItsOwnAndFails) {
          "properties": [{"name": "SmartEnemyGrounded.startBehavior", "type": "string", "value": "FLYING"}]}])");
     const Json map = {{"type", "map"}, {"orientation", "orthogonal"}, {"width", 10}, {"height", 5},
                       {"tilewidth", 32}, {"tileheight", 32}, {"tilesets", {{{"firstgid", 1}, {"source", tileset}}}},
+                      {"properties", {{{"name", "LevelMapType.playerNoLimitLif"}, {"type", "bool"}, {"value", true}}}},
                       {"layers", {{{"name", "Objects"}, {"type", "objectgroup"}, {"objects", objects}}}}};
     const fs::path file = folder.write("faults.tmj", map.dump());
 
@@ -141,6 +142,7 @@ TEST(MapCheck, ReportsEveryFaultOnALineOfItsOwnAndFails) {
         R"(object 7 "Far Coin": the object is outside the map)",
         R"(object 8 "Path": point 1 is outside the map)",
         R"(object 9 "Grunt": property "SmartEnemyGrounded.startBehavior": unknown enum name "FLYING")",
+        R"(map properties: property "LevelMapType.playerNoLimitLif": LevelMapType has no field "playerNoLimitLif")",
         R"(no finish)",
     };
     for (const char* e : expected)
