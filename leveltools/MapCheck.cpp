@@ -134,9 +134,9 @@ void MapCheck::checkObject(const Json& placed, const std::string& where, double 
     if (const auto props = object.find("properties"); props != object.end() && props->is_array())
         for (const Json& p : *props) {
             if (!p.is_object()) continue;
-            hasStart_ = hasStart_ || (textOf(p, "name") == "tag" && textOf(p, "value") == kStartTag);
-            const std::string type = textOf(p, "name");
-            hasFinish_ = hasFinish_ || type.starts_with(std::string(kFinishType) + ".");
+            const std::string name = textOf(p, "name");
+            hasStart_ = hasStart_ || (name == "tag" && textOf(p, "value") == kStartTag);
+            hasFinish_ = hasFinish_ || name.starts_with(std::string(kFinishType) + ".");
             checkProperty(p, cls, root, where);
         }
     const double x = offsetX + numberOf(object, "x"), y = offsetY + numberOf(object, "y");
@@ -241,7 +241,9 @@ Json MapCheck::withObjectTemplate(const Json& placed, const std::string& where) 
 // The loader's own word on everything the checks above do not cover.
 void MapCheck::checkBuilds() {
     std::string error;
-    if (const rt::Template* map = rt::Template::fromFile(file_, &error)) {
+    const rt::Template* map = rt::Template::fromFile(file_, &error);
+    if (map && !map->isTiledMap()) error = file_ + ": not a Tiled map";
+    else if (map) {
         try {
             rt::TemplateBuilder(probes_.world()).build(*map, nullptr);
         } catch (const rt::LoadError& e) {

@@ -153,9 +153,10 @@ TEST(MapCheck, ReportsEveryFaultOnALineOfItsOwnAndFails) {
     EXPECT_EQ(found.size(), std::size(expected)) << r.out;
 }
 
-TEST(MapCheck, AMissingOrUnreadableMapIsOneLine) {
+TEST(MapCheck, AMissingUnreadableOrNonMapFileIsOneLine) {
     TempFolder folder;
-    for (const fs::path& file : {folder / "none.tmj", folder.write("cut.tmj", R"({"type": "map", "layers": [)")}) {
+    for (const fs::path& file : {folder / "none.tmj", folder.write("cut.tmj", R"({"type": "map", "layers": [)"),
+                                 fs::path(PLATFORMER_ASSETS_DIR) / "templates/Level/Coin.json"}) {
         const RunResult r = runProgram("--check-map " + file.string());
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(lines(r.out).size(), 1u) << r.out;
