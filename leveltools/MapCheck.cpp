@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kStartTag = "StartPoint";
 constexpr const char* kFinishType = "GameFinishFlag";
+constexpr const char* kClassProperty = "class";    // Tiled's custom class type
 constexpr const char* kPixelsPerUnit = "pixelsPerUnit";  // the map's scale, read by the converter
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -184,10 +185,12 @@ void MapCheck::checkProperty(const Json& p, const std::string& cls, const rt::En
 void MapCheck::checkValue(const rt::TypeInfo& type, const rt::FieldInfo& field, const std::string& tiledType, const Json& value,
                           const std::string& at) {
     const char* expected = TiledTypes::propertyType(field);
-    if (!expected) return add(at, "a " + std::string(field.type) + " field, which a map property cannot set");
-    const bool isReference = tiledType == "object", wantsReference = std::string(expected) == "object";
+    // A class-typed property carries members (a vector's x and y, a record's fields): the field's reader judges them.
+    if (!expected && tiledType != kClassProperty)
+        return add(at, "a " + std::string(field.type) + " field, which only a class-typed property can set");
+    const bool isReference = tiledType == "object", wantsReference = expected && std::string(expected) == "object";
     if (isReference != wantsReference)
-        return add(at, "a " + tiledType + " property for a " + field.type + " field (make it a " + expected + " property)");
+        return add(at, "Tiled type " + tiledType + " for a " + field.type + " field (make it " + (expected ? expected : "class-typed") + ")");
     if (isReference) {
         const long long id = value.is_number_integer() ? value.get<long long>() : -1;
         if (id != 0 && std::find(ids_.begin(), ids_.end(), id) == ids_.end())

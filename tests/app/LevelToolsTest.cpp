@@ -123,7 +123,11 @@ TEST(MapCheck, ReportsEveryFaultOnALineOfItsOwnAndFails) {
         {"id": 7, "name": "Far Coin", "type": "Level/Coin", "point": true, "x": -40, "y": 96},
         {"id": 8, "name": "Path", "x": 32, "y": 32, "polyline": [{"x": 0, "y": 0}, {"x": 400, "y": 0}]},
         {"id": 9, "name": "Grunt", "type": "Enemies/Grunt", "point": true, "x": 128, "y": 96,
-         "properties": [{"name": "SmartEnemyGrounded.startBehavior", "type": "string", "value": "FLYING"}]}])");
+         "properties": [{"name": "SmartEnemyGrounded.startBehavior", "type": "string", "value": "FLYING"}]},
+        {"id": 10, "name": "Coin Off Centre", "type": "Level/Coin", "point": true, "x": 160, "y": 96,
+         "properties": [{"name": "CircleCollider2D.offset", "type": "string", "value": "0,1"}]},
+        {"id": 11, "name": "Flipped Coin", "type": "Level/Coin", "point": true, "x": 192, "y": 96,
+         "properties": [{"name": "SpriteRenderer.flipX", "type": "object", "value": 1}]}])");
     const Json map = {{"type", "map"}, {"orientation", "orthogonal"}, {"width", 10}, {"height", 5},
                       {"tilewidth", 32}, {"tileheight", 32}, {"tilesets", {{{"firstgid", 1}, {"source", tileset}}}},
                       {"properties", {{{"name", "LevelMapType.playerNoLimitLif"}, {"type", "bool"}, {"value", true}}}},
@@ -142,6 +146,8 @@ TEST(MapCheck, ReportsEveryFaultOnALineOfItsOwnAndFails) {
         R"(object 7 "Far Coin": the object is outside the map)",
         R"(object 8 "Path": point 1 is outside the map)",
         R"(object 9 "Grunt": property "SmartEnemyGrounded.startBehavior": unknown enum name "FLYING")",
+        R"(object 10 "Coin Off Centre": property "CircleCollider2D.offset": a vector2 field, which only a class-typed property can set)",
+        R"(object 11 "Flipped Coin": property "SpriteRenderer.flipX": Tiled type object for a bool field (make it bool))",
         R"(map properties: property "LevelMapType.playerNoLimitLif": LevelMapType has no field "playerNoLimitLif")",
         R"(no finish)",
     };
