@@ -66,8 +66,12 @@ std::vector<std::string> MapCheck::findings(const std::string& mapFile) {
         if (map.is_object() && textOf(map, "type") == "map") check.checkTiledJson(map);
     } catch (const rt::LoadError&) {
         // Not JSON: another format, or broken; building it says which.
+    } catch (const Json::exception&) {
+        // A value of a shape Tiled never writes: building it names the place.
+        check.findings_.clear();
     }
-    if (check.findings_.empty()) check.checkBuilds();
+    // The loader stops at its first fault: asked only when no object has one, it repeats none.
+    if (check.findings_.size() == check.mapFindings_) check.checkBuilds();
     return check.findings_;
 }
 
@@ -107,7 +111,7 @@ void MapCheck::checkLayers(const Json& parent, const std::string& prefix, double
         for (const Json& o : *objects) {
             if (!o.is_object()) continue;
             const std::string name = textOf(o, "name");
-            checkObject(o, "layer " + quoted(path) + " object " + std::to_string(o.value("id", 0LL)) + (name.empty() ? "" : " " + quoted(name)),
+            checkObject(o, "layer " + quoted(path) + " object " + std::to_string(static_cast<long long>(numberOf(o, "id"))) + (name.empty() ? "" : " " + quoted(name)),
                         x, y);
         }
     }
@@ -145,7 +149,7 @@ void MapCheck::checkObject(const Json& placed, const std::string& where, double 
     if (outline != object.end() && outline->is_array()) {
         for (size_t i = 0; i < outline->size(); ++i)
             checkInside(x + numberOf((*outline)[i], "x"), y + numberOf((*outline)[i], "y"), where, "point " + std::to_string(i));
-    } else if (object.value("point", false) || object.contains("gid")) {
+    } else if (object.value("point", Json()) == true || object.contains("gid")) {
         checkInside(x, y, where, "the object");
     } else {
         checkInside(x + numberOf(object, "width") / 2, y + numberOf(object, "height") / 2, where, "the object's centre");
@@ -232,7 +236,8 @@ Json MapCheck::withObjectTemplate(const Json& placed, const std::string& where) 
     for (const auto& [key, value] : placed.items())
         if (key != "template" && key != "properties") merged[key] = value;
     Json properties = merged.contains("properties") && merged["properties"].is_array() ? merged["properties"] : Json::array();
-    for (const Json& p : placed.value("properties", Json::array())) {
+    const auto placedProperties = placed.find("properties");
+    for (const Json& p : placedProperties != placed.end() && placedProperties->is_array() ? *placedProperties : Json::array()) {
         auto same = std::find_if(properties.begin(), properties.end(), [&](const Json& q) { return textOf(q, "name") == textOf(p, "name"); });
         if (same != properties.end()) *same = p;
         else properties.push_back(p);
@@ -257,6 +262,7 @@ void MapCheck::checkBuilds() {
 }
 
 void MapCheck::add(const std::string& where, const std::string& what) {
+    if (where.empty()) ++mapFindings_;
     findings_.push_back(file_ + ": " + (where.empty() ? what : where + ": " + what));
 }
 

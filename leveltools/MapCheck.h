@@ -45,6 +45,7 @@ private:
     bool hasStart_ = false, hasFinish_ = false;
     TemplateProbes probes_;
     std::vector<std::string> findings_;
+    size_t mapFindings_ = 0;  // of the map as a whole (no start, no finish), not of one object
 };
 
 }  // namespace leveltools
