@@ -39,7 +39,11 @@ const Template* Template::load(const std::string& key, const std::string& resour
         return nullptr;
     }
     try {
-        auto [root, tiledMap] = parse(file);
+        Json root = readJsonFile(file);
+        if (file.ends_with(".tsj") || tiledType(root) == "tileset") throw LoadError(file + ": a Tiled tileset, not a map");
+        const bool tiledMap = isTiledMapFile(file, root);
+        if (tiledMap) root = TiledMapConverter::convert(file, std::move(root));
+        if (!root.is_object()) throw LoadError(file + ": a template must be a JSON object");
         auto t = std::make_unique<Template>(resourcePath, file, std::move(root), tiledMap);
         const Template* ptr = t.get();
         c.loaded[key] = std::move(t);
@@ -49,15 +53,6 @@ const Template* Template::load(const std::string& key, const std::string& resour
         if (error) *error = e.what();
         return nullptr;
     }
-}
-
-std::pair<Json, bool> Template::parse(const std::string& file) {
-    Json root = readJsonFile(file);
-    if (file.ends_with(".tsj") || tiledType(root) == "tileset") throw LoadError(file + ": a Tiled tileset, not a map");
-    const bool tiledMap = isTiledMapFile(file, root);
-    if (tiledMap) root = TiledMapConverter::convert(file, std::move(root));
-    if (!root.is_object()) throw LoadError(file + ": a template must be a JSON object");
-    return {std::move(root), tiledMap};
 }
 
 const Template* Template::find(std::string_view resourcePath, std::string* error) {
@@ -91,24 +86,26 @@ std::vector<const Template*> Template::loaded() {
 }
 
 bool Template::reloadFile(const std::string& file, std::string* error) {
-    std::vector<Template*> same;
-    for (auto& [key, t] : cache().loaded)
-        if (t->file_ == file) same.push_back(t.get());
-    if (same.empty()) {
-        if (error) *error = file + ": not a loaded template";
-        return false;
-    }
-    try {
-        auto [root, tiledMap] = parse(file);
-        for (Template* t : same) {
-            t->root_ = root;
-            t->tiledMap_ = tiledMap;
+    Cache& c = cache();
+    std::vector<std::string> keys;
+    for (const auto& [key, t] : c.loaded)
+        if (t->file_ == file) keys.push_back(key);
+    if (keys.empty() && error) *error = file + ": not a loaded template";
+    for (const std::string& key : keys) {
+        // Loaded afresh under its key, then moved into the old object, which holders point at.
+        std::unique_ptr<Template> kept = std::move(c.loaded[key]);
+        c.loaded.erase(key);
+        const Template* fresh = load(key, kept->resourcePath_, file, error);
+        const bool loaded = fresh != nullptr;
+        if (loaded) {
+            kept->root_ = fresh->root_;
+            kept->tiledMap_ = fresh->tiledMap_;
         }
-        return true;
-    } catch (const LoadError& e) {
-        if (error) *error = e.what();
-        return false;
+        c.failed.erase(key);
+        c.loaded[key] = std::move(kept);
+        if (!loaded) return false;
     }
+    return !keys.empty();
 }
 
 void Template::clearCache() {

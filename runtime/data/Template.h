@@ -44,8 +44,6 @@ public:
 private:
     static const Template* load(const std::string& key, const std::string& resourcePath,
                                 const std::string& file, std::string* error);
-    /// The file's entity tree and whether it is a Tiled map; throws LoadError.
-    static std::pair<Json, bool> parse(const std::string& file);
     std::string resourcePath_;
     std::string file_;
     Json root_;
