@@ -5,8 +5,8 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/LoadError.h"
-#include "runtime/data/JsonFile.h"
 #include "runtime/data/Template.h"
+#include "runtime/data/TiledMapJson.h"
 #include "session/LevelManager.h"
 
 namespace leveltools {
@@ -28,9 +28,9 @@ void addReferenced(const std::string& file, const Json& j, std::vector<std::stri
         }
         const std::string used = (fs::path(file).parent_path() / value.get<std::string>()).lexically_normal().string();
         out.push_back(used);
-        if (depth > 0 && (used.ends_with(".tsj") || used.ends_with(".tj") || used.ends_with(".json"))) {
+        if (depth > 0 && key != "image") {
             try {
-                addReferenced(used, rt::readJsonFile(used), out, depth - 1);
+                addReferenced(used, rt::TiledMapJson(used).root(), out, depth - 1);
             } catch (const rt::LoadError&) {
                 // Missing or broken: still watched, so that its repair reloads the level.
             }
@@ -77,9 +77,9 @@ std::string LiveReload::failed(std::string error) {
 std::vector<std::string> LiveReload::usedFiles() const {
     std::vector<std::string> files{mapFile_};
     try {
-        addReferenced(mapFile_, rt::readJsonFile(mapFile_), files, 1);
+        addReferenced(mapFile_, rt::TiledMapJson(mapFile_).root(), files, 1);
     } catch (const rt::LoadError&) {
-        // Not JSON: the map itself and the templates are still watched.
+        // Unreadable: the map itself and the templates are still watched, so its repair reloads.
     }
     for (const rt::Template* t : rt::Template::loaded())
         if (!t->file().starts_with("<")) files.push_back(t->file());

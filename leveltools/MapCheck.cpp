@@ -9,9 +9,9 @@
 #include "runtime/core/Layers.h"
 #include "runtime/core/LoadError.h"
 #include "runtime/core/TypeRegistry.h"
-#include "runtime/data/JsonFile.h"
 #include "runtime/data/Template.h"
 #include "runtime/data/TemplateBuilder.h"
+#include "runtime/data/TiledMapJson.h"
 
 namespace leveltools {
 namespace fs = std::filesystem;
@@ -62,10 +62,10 @@ std::vector<std::string> MapCheck::findings(const std::string& mapFile) {
     std::error_code ec;
     if (!fs::is_regular_file(mapFile, ec)) return {mapFile + ": no such file"};
     try {
-        const Json map = rt::readJsonFile(mapFile);
-        if (map.is_object() && textOf(map, "type") == "map") check.checkTiledJson(map);
+        const Json map = rt::TiledMapJson(mapFile).root();
+        if (textOf(map, "type") == "map") check.checkTiledJson(map);
     } catch (const rt::LoadError&) {
-        // Not JSON: another format, or broken; building it says which.
+        // Unreadable: building it says why.
     } catch (const Json::exception&) {
         // A value of a shape Tiled never writes: building it names the place.
         check.findings_.clear();
@@ -223,12 +223,12 @@ Json MapCheck::withObjectTemplate(const Json& placed, const std::string& where) 
     const std::string file = (fs::path(file_).parent_path() / source).lexically_normal().string();
     Json templateFile;
     try {
-        templateFile = rt::readJsonFile(file);
+        templateFile = rt::TiledMapJson(file).root();
     } catch (const rt::LoadError& e) {
         add(where, e.what());
         return placed;
     }
-    if (!templateFile.is_object() || !templateFile.contains("object") || !templateFile["object"].is_object()) {
+    if (!templateFile.contains("object") || !templateFile["object"].is_object()) {
         add(where, file + ": not a Tiled object template");
         return placed;
     }
