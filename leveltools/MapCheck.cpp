@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kStartTag = "StartPoint";
 constexpr const char* kFinishType = "GameFinishFlag";
+constexpr const char* kBossTypePrefix = "BOSS_";  // a boss's death completes its level as the flag does
 constexpr const char* kClassProperty = "class";    // Tiled's custom class type
 constexpr const char* kPixelsPerUnit = "pixelsPerUnit";  // the map's scale, read by the converter
 
@@ -32,6 +33,12 @@ std::string textOf(const Json& o, const char* key) {
 double numberOf(const Json& o, const char* key) {
     const auto it = o.find(key);
     return it != o.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+bool finishes(const rt::Entity& root) {
+    return std::any_of(root.behaviours().begin(), root.behaviours().end(), [](const auto& b) {
+        return b->type() && (b->type()->name == kFinishType || b->type()->name.starts_with(kBossTypePrefix));
+    });
 }
 
 std::string classOf(const Json& o) {
@@ -82,7 +89,7 @@ void MapCheck::checkTiledJson(const Json& map) {
     checkOwnProperties(map, "map properties");
     checkLayers(map, "", 0, 0);
     if (!hasStart_) add("", "no start point (an object tagged \"StartPoint\", such as Level/StartPoint)");
-    if (!hasFinish_) add("", "no finish (an object with GameFinishFlag, such as Level/FinishFlag)");
+    if (!hasFinish_) add("", "no finish (an object with GameFinishFlag, such as Level/FinishFlag, or a boss)");
 }
 
 void MapCheck::collectIds(const Json& parent) {
@@ -135,7 +142,7 @@ void MapCheck::checkObject(const Json& placed, const std::string& where, double 
         if (!root) add(where, "unknown or broken template: " + error);
     }
     hasStart_ = hasStart_ || (root && root->tag() == kStartTag);
-    hasFinish_ = hasFinish_ || (root && TemplateProbes::behaviour(*root, kFinishType));
+    hasFinish_ = hasFinish_ || (root && finishes(*root));
     if (const auto props = object.find("properties"); props != object.end() && props->is_array())
         for (const Json& p : *props) {
             if (!p.is_object()) continue;
