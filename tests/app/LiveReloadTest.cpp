@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -40,7 +41,7 @@ protected:
 
     void SetUp() override {
         rt::PrefsStore::close();
-        map = Json::parse(std::ifstream(rt::Assets::path("templates/LevelMap/Final Level/Level Map 1.tmj")));
+        map = Json::parse(std::ifstream(rt::Assets::path("templates/LevelMap/Final Level/" + mapName() + ".tmj")));
         map["tilesets"][0]["source"] = rt::Assets::path("tiles/tileset.tsj");
         // A route of two waypoints, as a moving thing's path is drawn.
         objects().push_back({{"id", 90}, {"name", "Route"}, {"x", 320}, {"y", 320}, {"polyline", {{{"x", 0}, {"y", 0}}, {{"x", 64}, {"y", 0}}}}});
@@ -64,7 +65,12 @@ protected:
         rt::PrefsStore::close();
     }
 
-    Json& objects() { return map["layers"][3]["objects"]; }
+    virtual std::string mapName() const { return "Level Map 1"; }
+    Json& objects() {
+        for (Json& layer : map["layers"])
+            if (layer["type"] == "objectgroup") return layer["objects"];
+        throw std::runtime_error("no object layer");
+    }
     Json& object(const std::string& name) {
         for (Json& layer : map["layers"])
             if (layer.contains("objects"))
@@ -161,6 +167,32 @@ TEST_F(LiveReloadTest, WatchesTheMapItsTilesetAndTheTemplatesItPlaces) {
     for (const std::string& wanted : {file.string(), rt::Assets::path("tiles/tileset.tsj"), rt::Assets::path("tiles/tileset.png"),
                                       rt::Assets::path("templates/Level/Coin.json")})
         EXPECT_NE(std::find(files.begin(), files.end(), fs::path(wanted).lexically_normal().string()), files.end()) << wanted;
+}
+
+// The level with the moving platforms: a platform drawn a new path rides it at once.
+class PlatformReloadTest : public LiveReloadTest {
+protected:
+    std::string mapName() const override { return "Level Map 4"; }
+};
+
+TEST_F(PlatformReloadTest, APlatformWhoseWaypointsChangeRidesTheNewPathWithoutARestart) {
+    const Json& placed = object("Water Crossing");
+    const rt::Vec2 start{placed["x"].get<float>() / kTile, map["height"].get<float>() - placed["y"].get<float>() / kTile};
+    seconds(3);
+    EXPECT_GT(at("Water Crossing").x, start.x + 0.5f) << "the shipped path runs sideways";
+    object("Water Crossing")["polyline"][1] = {{"x", 0}, {"y", -96}};  // three tiles straight up instead
+    save();
+
+    ASSERT_EQ(reload->reload({file.string()}), "");
+    float highest = -1e9f, widest = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        world.step(kFrame);
+        highest = std::max(highest, at("Water Crossing").y);
+        widest = std::max(widest, std::fabs(at("Water Crossing").x - start.x));
+    }
+    EXPECT_NEAR(highest, start.y + 3, 0.1f);
+    EXPECT_LT(widest, 0.1f);
+    EXPECT_EQ(GameManager::Instance->State, GameState::Playing);
 }
 
 // A save, in however many writes, is one change; nothing else is.
