@@ -201,7 +201,8 @@ void Program::beforeFrame() {
     }
     if (options_.dev && input_->getKeyDown(kDebugPhysicsKey)) physics_->toggleDebugDraw();
     if (liveReload_) {
-        liveReload_->poll();
+        for (const std::string& file : liveReload_->poll())
+            if (renderer_) renderer_->textures().refresh(file);  // a tileset's image saved anew
         showReloadError();
     }
 }

@@ -47,9 +47,10 @@ bool isLoadedTemplate(const std::string& file) {
 
 LiveReload::LiveReload(std::string mapFile) : mapFile_(std::move(mapFile)), watcher_(usedFiles()) {}
 
-void LiveReload::poll() {
-    const std::vector<std::string> changed = watcher_.takeChanges();
+std::vector<std::string> LiveReload::poll() {
+    std::vector<std::string> changed = watcher_.takeChanges();
     if (!changed.empty()) reload(changed);
+    return changed;
 }
 
 std::string LiveReload::reload(const std::vector<std::string>& changed) {

@@ -14,8 +14,9 @@ class LiveReload {
 public:
     explicit LiveReload(std::string mapFile);
 
-    /// Between frames: reloads when a watched file has changed, else returns at once.
-    void poll();
+    /// Between frames: reloads when a watched file has changed, else returns at once. Returns the
+    /// files that changed, for the caller to refresh what it keeps of them (images).
+    std::vector<std::string> poll();
     /// Reloads after `changed` files were saved; "" or the error (also logged).
     std::string reload(const std::vector<std::string>& changed);
     /// Why the last reload failed, or "".

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+
 #include "runtime/core/Log.h"
 #include "runtime/data/Assets.h"
 
@@ -24,8 +26,27 @@ const Texture* TextureCache::asset(std::string_view relative) {
     return load(assets_, relative, Assets::path(relative));
 }
 
+namespace {
+
+std::filesystem::path normal(const std::string& path) { return std::filesystem::absolute(path).lexically_normal(); }
+
+}  // namespace
+
+void TextureCache::refresh(std::string_view path) {
+    const std::filesystem::path saved = normal(std::string(path));
+    for (auto& [key, t] : files_)
+        if (normal(key) == saved) loadInto(t, key);
+    for (auto& [key, t] : assets_)
+        if (normal(Assets::path(key)) == saved) loadInto(t, Assets::path(key));
+}
+
 const Texture* TextureCache::load(std::map<std::string, Texture, std::less<>>& cache, std::string_view key, const std::string& path) {
-    Texture& t = cache[std::string(key)];
+    return loadInto(cache[std::string(key)], path);
+}
+
+const Texture* TextureCache::loadInto(Texture& t, const std::string& path) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t = {};
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         Log::warning("Image " + path + " cannot be loaded (" + IMG_GetError() + "): drawing plain rectangles instead");

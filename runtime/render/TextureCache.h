@@ -27,9 +27,13 @@ public:
     const Texture* file(std::string_view path);
     /// The image at an assets-relative path ("tiles/forest.png").
     const Texture* asset(std::string_view relative);
+    /// Loads again the image of `path` if it is cached (the file was saved anew); a Texture handed out
+    /// before stays valid and shows the new image.
+    void refresh(std::string_view path);
 
 private:
     const Texture* load(std::map<std::string, Texture, std::less<>>& cache, std::string_view key, const std::string& path);
+    const Texture* loadInto(Texture& t, const std::string& path);
 
     SDL_Renderer* renderer_;
     std::map<std::string, Texture, std::less<>> files_;

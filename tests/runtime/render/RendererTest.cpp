@@ -185,6 +185,18 @@ TEST_F(RendererTest, TextCacheKeepsUnchangedStringsAndMeasuresCyrillic) {
     EXPECT_EQ(cache.get("", {20}), nullptr);
 }
 
+// A level designer saves a tileset's image anew while the level plays: the picture changes in place.
+TEST_F(RendererTest, ARefreshedImageDrawsItsNewPixels) {
+    writePng("sprites/paint.png", 32, 32, [](int, int) { return Color{1, 0, 0, 1}; });
+    write("sprites/paint.json", R"({"image": "paint.png", "frames": {"a": {"x": 0, "y": 0, "w": 32, "h": 32}}})");
+    make(R"({"behaviours": [{"type": "SpriteRenderer", "sprite": "paint/a"}]})");
+    EXPECT_TRUE(isColour(at(shoot(), 0, 0), 255, 0, 0));
+    writePng("sprites/paint.png", 32, 32, [](int, int) { return Color{0, 1, 0, 1}; });
+    EXPECT_TRUE(isColour(at(shoot(), 0, 0), 255, 0, 0)) << "kept until told";
+    renderer->textures().refresh((dir / "sprites/paint.png").string());
+    EXPECT_TRUE(isColour(at(shoot(), 0, 0), 0, 255, 0));
+}
+
 TEST_F(RendererTest, MissingImagesDrawPlainRectanglesAndWarnOnce) {
     write("sprites/ghost.json", R"({"image": "ghost.png", "frames": {"a": {"x": 0, "y": 0, "w": 32, "h": 32}}})");
     make(R"({"children": [{"behaviours": [{"type": "SpriteRenderer", "sprite": "ghost/a", "color": "#00ff00"}]},
