@@ -1,13 +1,42 @@
 #include "level/LevelRegistration.h"
 
 #include "level/GiveDamageToPlayer.h"
+#include "level/GiveDamageToTarget.h"
+#include "level/KillPlayerOnTouch.h"
 #include "runtime/core/TypeRegistry.h"
 
-void registerLevelBehaviours() {
-    rt::TypeRegistry::global()
-        .add<GiveDamageToPlayer>("GiveDamageToPlayer")
+namespace {
+
+// Traps and hazards.
+void registerTraps(rt::TypeRegistry& r) {
+    r.add<GiveDamageToPlayer>("GiveDamageToPlayer")
+        .field("isDestroyWhenHitPlayer", &GiveDamageToPlayer::isDestroyWhenHitPlayer)
+        .field("DestroyFx", &GiveDamageToPlayer::DestroyFx)
         .field("DamageToPlayer", &GiveDamageToPlayer::DamageToPlayer)
         .field("rateDamage", &GiveDamageToPlayer::rateDamage)
         .field("pushPlayerBack", &GiveDamageToPlayer::pushPlayerBack)
+        .field("canBeKillOnHead", &GiveDamageToPlayer::canBeKillOnHead)
+        .field("pushPlayerBeJumpOn", &GiveDamageToPlayer::pushPlayerBeJumpOn)
+        .field("damageOnHead", &GiveDamageToPlayer::damageOnHead)
+        .field("headPoint", &GiveDamageToPlayer::headPoint)
         .field("nextDamage", &GiveDamageToPlayer::nextDamage);
+    r.add<GiveDamageToTarget>("GiveDamageToTarget")
+        .field("deadDamageToPlayer", &GiveDamageToTarget::deadDamageToPlayer)
+        .field("Owner", &GiveDamageToTarget::Owner)
+        .field("Damage", &GiveDamageToTarget::Damage)
+        .field("targetLayer", &GiveDamageToTarget::targetLayer)
+        .field("pushTargetForce", &GiveDamageToTarget::pushTargetForce)
+        .field("repeatDamage", &GiveDamageToTarget::repeatDamage)
+        .field("damageRate", &GiveDamageToTarget::damageRate)
+        .field("isWorked", &GiveDamageToTarget::isWorked);
+    r.add<KillPlayerOnTouch>("KillPlayerOnTouch")
+        .field("killEnemies", &KillPlayerOnTouch::killEnemies)
+        .field("killAnything", &KillPlayerOnTouch::killAnything);
+}
+
+}  // namespace
+
+void registerLevelBehaviours() {
+    rt::TypeRegistry& r = rt::TypeRegistry::global();
+    registerTraps(r);
 }

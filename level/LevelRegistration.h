@@ -1,4 +1,4 @@
 #pragma once
 
-/// Registers every level-mechanics behaviour with the type registry: GiveDamageToPlayer.
+/// Registers every level-mechanics behaviour with the type registry.
 void registerLevelBehaviours();
