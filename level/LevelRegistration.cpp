@@ -3,6 +3,7 @@
 #include "level/GiveDamageToPlayer.h"
 #include "level/GiveDamageToTarget.h"
 #include "level/KillPlayerOnTouch.h"
+#include "level/LaserObstacle.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -32,6 +33,18 @@ void registerTraps(rt::TypeRegistry& r) {
     r.add<KillPlayerOnTouch>("KillPlayerOnTouch")
         .field("killEnemies", &KillPlayerOnTouch::killEnemies)
         .field("killAnything", &KillPlayerOnTouch::killAnything);
+    r.add<LaserObstacle>("LaserObstacle")
+        .field("type", &LaserObstacle::type)
+        .field("laserLength", &LaserObstacle::laserLength)
+        .field("numberReflect", &LaserObstacle::numberReflect)
+        .field("laserContactFX", &LaserObstacle::laserContactFX)
+        .field("startPoint", &LaserObstacle::startPoint)
+        .field("endPoint", &LaserObstacle::endPoint)
+        .field("reflectLayer", &LaserObstacle::reflectLayer)
+        .field("damage", &LaserObstacle::damage)
+        .field("soundKillPlayer", &LaserObstacle::soundKillPlayer)
+        .field("lineWidth", &LaserObstacle::lineWidth)
+        .field("lineMat", &LaserObstacle::lineMat);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 """Traps: a spear (shaft and steel head, pointing up), the spear trap's slotted base, the laser
 emitter (a steel housing with a red lens, pulsing), the beam's spark where it meets something, and
-a mirror (a silver pane in a dark frame, one unit long, lying flat) and a spinning saw blade. Pivots are at the middle unless
-noted: the spear's is at its butt, so its path moves it from its hole upwards."""
+a mirror (a silver pane in a dark frame, one unit long, lying flat) and a spinning saw blade. The
+spark, the mirror and the saw have their pivots in the middle; the others at the bottom middle, so
+the spear's path moves it up from its butt."""
 import math
 
 from assetgen.canvas import Canvas
@@ -13,8 +14,8 @@ def sheets(palette, art_dir):
     sheet.frame("spear", spear(), (0.5, 0.0))
     sheet.frame("spear_base", spear_base(), (0.5, 0.0))
     sheet.clip("laser_emitter", [laser_emitter(glow) for glow in (0, 1, 2, 1)], 8, True)
-    sheet.clip("laser_spark", [laser_spark(phase) for phase in range(3)], 16, True)
-    sheet.frame("mirror", mirror())
+    sheet.clip("laser_spark", [laser_spark(phase) for phase in range(3)], 16, True, (0.5, 0.5))
+    sheet.frame("mirror", mirror(), (0.5, 0.5))
     sheet.clip("saw", [saw(turn) for turn in range(2)], 20, True, (0.5, 0.5))
     return [sheet]
 
