@@ -4,7 +4,9 @@
 #include "level/GiveDamageToTarget.h"
 #include "level/KillPlayerOnTouch.h"
 #include "level/LaserObstacle.h"
+#include "level/TriggerObstacles.h"
 #include "runtime/core/TypeRegistry.h"
+#include "session/TriggerEvent.h"
 
 namespace {
 
@@ -45,6 +47,11 @@ void registerTraps(rt::TypeRegistry& r) {
         .field("soundKillPlayer", &LaserObstacle::soundKillPlayer)
         .field("lineWidth", &LaserObstacle::lineWidth)
         .field("lineMat", &LaserObstacle::lineMat);
+    r.add<TriggerObstacles>("TriggerObstacles")
+        .inherits<TriggerEvent>()
+        .field("targets", &TriggerObstacles::targets)
+        .field("disableTargetOnStart", &TriggerObstacles::disableTargetOnStart)
+        .field("isWorked", &TriggerObstacles::isWorked);
 }
 
 }  // namespace
