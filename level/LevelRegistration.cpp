@@ -9,6 +9,7 @@
 #include "level/PlatformControllerNEW.h"
 #include "level/PlatformControllerSwitcher.h"
 #include "level/SimplePathedMoving.h"
+#include "level/SpearTrap.h"
 #include "level/TriggerObstacles.h"
 #include "level/WheelRotation.h"
 #include "runtime/audio/AudioClip.h"
@@ -130,6 +131,21 @@ void registerTraps(rt::TypeRegistry& r) {
         .field("soundKillPlayer", &LaserObstacle::soundKillPlayer)
         .field("lineWidth", &LaserObstacle::lineWidth)
         .field("lineMat", &LaserObstacle::lineMat);
+    r.add<SpearTrap>("SpearTrap")
+        .field("spearObj", &SpearTrap::spearObj)
+        .field("numberOfSpear", &SpearTrap::numberOfSpear)
+        .field("widthOfSpear", &SpearTrap::widthOfSpear)
+        .field("arrangeToRight", &SpearTrap::arrangeToRight)
+        .field("offset", &SpearTrap::offset)
+        .field("localWaypoints", &SpearTrap::localWaypoints)
+        .field("speed", &SpearTrap::speed)
+        .field("delayWarning", &SpearTrap::delayWarning)
+        .field("delayPerSpear", &SpearTrap::delayPerSpear)
+        .field("sound", &SpearTrap::sound)
+        .field("checkSize", &SpearTrap::checkSize)
+        .field("checkOffset", &SpearTrap::checkOffset)
+        .field("spearList", &SpearTrap::spearList)
+        .operation("CheckPlayerInvoke", &SpearTrap::CheckPlayerInvoke);
     r.add<TriggerObstacles>("TriggerObstacles")
         .inherits<TriggerEvent>()
         .field("targets", &TriggerObstacles::targets)
