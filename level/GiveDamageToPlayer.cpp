@@ -1,5 +1,6 @@
 #include "level/GiveDamageToPlayer.h"
 
+#include "level/HazardPush.h"
 #include "player/Player.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
@@ -32,12 +33,7 @@ void GiveDamageToPlayer::stomp(Player& player) {
 }
 
 void GiveDamageToPlayer::hurt(Player& player) {
-    if (!player.isBlinking) {
-        const rt::Vec2 at = player.entity().position().xy();
-        const rt::Vec2 self = entity().position().xy();
-        player.velocity = {at.x >= self.x ? pushPlayerBack.x : -pushPlayerBack.x,
-                           player.velocity.y >= 0 ? -pushPlayerBack.y : pushPlayerBack.y, 0};
-    }
+    if (!player.isBlinking) player.velocity = rt::Vec3(hazardPush(player, entity(), pushPlayerBack), 0);
     player.TakeDamage(DamageToPlayer, {0, 0}, &entity(), {});
     if (!isDestroyWhenHitPlayer) return;
     if (DestroyFx)

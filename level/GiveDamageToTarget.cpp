@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/HazardPush.h"
 #include "player/Player.h"
 #include "runtime/core/Entity.h"
 #include "runtime/physics/Collider.h"
@@ -21,7 +22,7 @@ void GiveDamageToTarget::touch(rt::Collider& other) {
     restsUntil_ = now + damageRate;
     rt::Entity* instigator = Owner ? Owner.get() : &entity();
     // The push goes first: the hit starts the character's invulnerability, which ignores pushes.
-    if (Player* player = other.entity().get<Player>()) push(*player);
+    if (Player* player = other.entity().get<Player>()) player->SetForce(hazardPush(*player, entity(), pushTargetForce), false);
     target->TakeDamage(Damage, {0, 0}, instigator, contactPoint(other));
 }
 
@@ -39,11 +40,4 @@ rt::Vec3 GiveDamageToTarget::contactPoint(const rt::Collider& other) const {
     const rt::Vec2 low{std::max(mine.min.x, theirs.min.x), std::max(mine.min.y, theirs.min.y)};
     const rt::Vec2 high{std::min(mine.max.x, theirs.max.x), std::min(mine.max.y, theirs.max.y)};
     return {(low + high) * 0.5f, 0};
-}
-
-void GiveDamageToTarget::push(Player& player) const {
-    const bool rightOfThis = player.entity().position().x >= entity().position().x;
-    player.SetForce({rightOfThis ? pushTargetForce.x : -pushTargetForce.x,
-                     player.velocity.y >= 0 ? -pushTargetForce.y : pushTargetForce.y},
-                    false);
 }

@@ -7,8 +7,6 @@
 #include "runtime/core/Layers.h"
 #include "runtime/core/Vector.h"
 
-class Player;
-
 /// Trigger damage to anything damageable on `targetLayer`: one target per `damageRate` game
 /// seconds however many colliders are inside, or once until re-enabled without `repeatDamage`.
 /// `FallTo` deals it only while the character is not rising, so a falling crusher hurts on its way down.
@@ -36,7 +34,6 @@ private:
     bool isPlayerRising() const;
     /// Where the two colliders overlap (the middle of their common box).
     rt::Vec3 contactPoint(const rt::Collider& other) const;
-    void push(Player& player) const;
 
     float restsUntil_ = 0;  // game time at which a repeating damager is ready again
 };
