@@ -36,8 +36,9 @@ void LaserObstacle::start() {
     lineRen->points.reserve(static_cast<size_t>(segments) + 1);
     hits_.reserve(8);
     if (!laserContactFX) return;
+    // Children of the laser, so that they go with it.
     for (int i = 0; i < numberReflect; ++i)
-        contactFXList.push_back(rt::instantiateOrLog(world(), *laserContactFX, nullptr, entity().position()));
+        contactFXList.push_back(rt::instantiateOrLog(world(), *laserContactFX, &entity(), entity().position()));
 }
 
 void LaserObstacle::update() {
