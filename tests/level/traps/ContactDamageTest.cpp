@@ -7,6 +7,8 @@
 #include "level/GiveDamageToTarget.h"
 #include "runtime/core/Entity.h"
 #include "runtime/physics/Collider.h"
+#include "runtime/physics/Physics.h"
+#include "world/SpawnSystemHelper.h"
 #include "tests/level/traps/TrapFixture.h"
 
 namespace {
@@ -82,14 +84,22 @@ TEST_F(ContactDamage, ASawHurtsOneTargetPerRateWhateverIsInside) {
     EXPECT_LE(hits, 5);
 }
 
-TEST_F(ContactDamage, ASawPushesTheCharacterItHurts) {
+TEST_F(ContactDamage, ASawPushesTheCharacterItHurtsAndMarksWhereItCut) {
     rt::Entity& saw = place("Level/Saw", {0, 0.45f});
-    Player& p = hero({3, 0});
+    std::string error;
+    const rt::TemplateRef spark{rt::Template::find("Weapons/HitSpark", &error)};
+    ASSERT_TRUE(spark) << error;
+    pool->PreloadObject(spark, 1);
+    Player& p = hero({3, 0}, {{"Player.HurtEffect", "Weapons/HitSpark"}});
     p.entity().setPosition(rt::Vec2{-0.3f, 0});
+    world.system<rt::Physics>()->syncTransforms();
     component<GiveDamageToTarget>(&saw).onTriggerStay(*p.entity().get<rt::Collider>());
     EXPECT_EQ(p.Health, 75);
     EXPECT_FLOAT_EQ(p.velocity.x, -6) << "away from the saw";
     EXPECT_FLOAT_EQ(p.velocity.y, -4);
+    const rt::Entity& mark = *pool->instantiatedObjects[SpawnSystemHelper::identity(*spark.tmpl)].at(0);
+    EXPECT_NEAR(mark.position().x, -0.2f, 0.05f) << "where the blade and the character overlap";
+    EXPECT_NEAR(mark.position().y, 0.45f, 0.05f);
 }
 
 TEST_F(ContactDamage, AFallToDamagerSparesWhatIsInsideWhileTheCharacterRises) {

@@ -68,6 +68,10 @@ TEST_F(Laser, ABeamEndingInFreeSpaceEndsThereWithoutItsSpark) {
     EXPECT_TRUE(shown(laser, 0));
     EXPECT_FALSE(shown(laser, 1)) << "nothing met";
     EXPECT_FALSE(shown(laser, 2)) << "no segment";
+
+    mirror({6, 5}, -45);
+    frames(1);
+    EXPECT_TRUE(shown(laser, 1)) << "back where the beam meets something again";
 }
 
 }  // namespace
