@@ -43,7 +43,7 @@ TEST_P(TriggeredTraps, APreparedHazardStartsWorkingWhenTheCharacterFirstEntersTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, TriggeredTraps, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Hidden" : "Shown"; });
+                         [](const testing::TestParamInfo<bool>& target) { return target.param ? "Hidden" : "Shown"; });
 
 class Spears : public TrapFixture {
 protected:
