@@ -13,6 +13,7 @@
 
 namespace {
 constexpr size_t kPassengerRoom = 16;  // more than ever meet one platform, so frames never allocate
+constexpr float kMoveMargin = 0.5f;    // units: more than any character moves in a frame
 }  // namespace
 
 void PassengerPlatform::start() {
@@ -32,7 +33,7 @@ bool PassengerPlatform::layPath() {
 
 bool PassengerPlatform::CalculatePassengerMovement(rt::Vec3 velocity) {
     passengerMovement.clear();
-    if (!physics_ || (velocity.x == 0 && velocity.y == 0)) return false;
+    if (!physics_ || (velocity.x == 0 && velocity.y == 0) || !anyoneNear(velocity)) return false;
     syncPhysics();  // the passengers moved since the physics step: cast against where they are now
     const float dirX = velocity.x >= 0 ? 1.0f : -1.0f;
     const float dirY = velocity.y >= 0 ? 1.0f : -1.0f;
@@ -69,6 +70,15 @@ void PassengerPlatform::findPassengers(rt::Vec2 origin, rt::Vec2 spacing, int co
         m.velocity.x -= gap * gapAxis.x;
         m.velocity.y -= gap * gapAxis.y;
     }
+}
+
+bool PassengerPlatform::anyoneNear(rt::Vec3 velocity) {
+    // One box query instead of a dozen rays for the empty platform; the margin covers what a
+    // passenger moved since the physics step placed it.
+    const RaycastOrigins& o = raycastOrigins;
+    const float reach = std::max(std::fabs(velocity.x), std::fabs(velocity.y)) + 2 * skinWidth + kMoveMargin;
+    const rt::Vec2 size = o.topRight - o.bottomLeft + rt::Vec2{2 * reach, 2 * reach};
+    return physics_->overlapBox((o.bottomLeft + o.topRight) * 0.5f, size, 0, passengerMask) != nullptr;
 }
 
 bool PassengerPlatform::recorded(const rt::Entity& e) const {

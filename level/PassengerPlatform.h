@@ -39,6 +39,8 @@ private:
     /// this frame as `record`, its velocity less the gap to it along `gapAxis`.
     void findPassengers(rt::Vec2 origin, rt::Vec2 spacing, int count, rt::Vec2 direction, float length,
                         PassengerMovement record, rt::Vec2 gapAxis);
+    /// Whether any passenger collider is within reach of this frame's casts.
+    bool anyoneNear(rt::Vec3 velocity);
     bool recorded(const rt::Entity& e) const;
     /// The passenger's mover; null (logged once per passenger) when it has none.
     Controller2D* moverOf(rt::Entity& passenger);

@@ -43,7 +43,7 @@ void WaypointTravel::reverseWaypoints() {
 }
 
 float WaypointTravel::Ease(float x) const {
-    // A negative exponent would divide by zero at the segment's ends: linear is the least surprise.
+    // Below zero the curve turns inside out (a jump to the far end, then back): linear instead.
     const float a = std::max(easeAmount, 0.0f) + 1;
     const float rising = std::pow(x, a);
     return rising / (rising + std::pow(1 - x, a));

@@ -10,6 +10,7 @@
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/Log.h"
+#include "session/ListenerBroadcast.h"
 #include "tests/level/PlatformFixture.h"
 
 namespace {
@@ -126,6 +127,21 @@ TEST_F(PlatformFixture, PauseStopsEveryPlatformAndTimer) {
     EXPECT_GT(at(plain).x, b.x);
 }
 
+TEST_F(PlatformFixture, StopBroadcastsHoldEveryPlatformWhereItIs) {
+    PlatformControllerNEW& a = platform({0, 5}, {{0, 0, 0}, {2, 0, 0}});
+    PlatformControllerNEW& b = platform({0, 9}, {{0, 0, 0}, {0, 2, 0}});
+    level.step(10);
+    broadcastListeners(level.world, &IListener::IOnStopMovingOn);
+    const rt::Vec2 heldA = at(a), heldB = at(b);
+    level.step(30);
+    EXPECT_EQ(at(a).x, heldA.x);
+    EXPECT_EQ(at(b).y, heldB.y);
+    broadcastListeners(level.world, &IListener::IOnStopMovingOff);
+    level.step(5);
+    EXPECT_GT(at(a).x, heldA.x);
+    EXPECT_GT(at(b).y, heldB.y);
+}
+
 TEST_F(PlatformFixture, OneWayPathStopsExactlyOnTheLastWaypoint) {
     PlatformControllerNEW& lift = platform({0, 5}, {{0, 0, 0}, {1, 0, 0}, {1, 1.5f, 0}});
     lift.isLoop = false;
@@ -195,6 +211,67 @@ TEST_F(PlatformFixture, LooksTheWayItTravels) {
     level.step(5);
     EXPECT_NEAR(lift.entity().eulerAngles().z, 100, 1e-3f);  // up, and the offset
 }
+
+TEST_F(PlatformFixture, FollowsItsTargetInsteadOfItsWaypoints) {
+    PlatformControllerNEW& lift = platform({0, 5}, {{0, 0, 0}, {3, 0, 0}});
+    rt::Entity& target = level.world.create("Target");
+    target.setPosition(rt::Vec2{0, 5});
+    lift.followTarget = &target;
+    Controller2D& rider = this->rider({0, 5.25f});
+    level.step(2);
+    for (int i = 0; i < 10; ++i) {
+        target.translate({0.04f, 0.03f, 0});
+        level.step();
+    }
+    EXPECT_NEAR(at(lift).x, 0.4f, 1e-4f);
+    EXPECT_NEAR(at(lift).y, 5.3f, 1e-4f);
+    EXPECT_NEAR(at(rider).x, 0.4f, 1e-4f);
+}
+
+TEST_F(PlatformFixture, EasingStartsEachLegSlowly) {
+    PlatformControllerNEW& linear = platform({0, 5}, {{0, 0, 0}, {3, 0, 0}});
+    PlatformControllerNEW& eased = platform({0, 8}, {{0, 0, 0}, {3, 0, 0}});
+    eased.easeAmount = 2;
+    level.step(16);  // a quarter of the leg's second
+    EXPECT_NEAR(at(linear).x, 0.75f, 0.06f);
+    EXPECT_LT(at(eased).x, 0.15f);
+    level.step(44);
+    EXPECT_NEAR(at(eased).x, 3, 1e-3f);
+}
+
+struct OddPathCase {
+    const char* name;
+    std::vector<rt::Vec3> offsets;
+    float easeAmount;
+};
+
+class PlatformOddPathTest : public PlatformFixture, public ::testing::WithParamInterface<OddPathCase> {};
+
+// Two waypoints on one spot while paused (no length, no time: 0 / 0), or an exponent below zero
+// (which turns each leg inside out): the platform travels on, a step at a time, and never to a
+// position that is not a number.
+TEST_P(PlatformOddPathTest, TravelsOnAStepAtATime) {
+    PlatformControllerNEW& lift = platform({0, 5}, GetParam().offsets);
+    lift.easeAmount = GetParam().easeAmount;
+    level.world.time().timeScale = 0;
+    level.step(3);
+    level.world.time().timeScale = 1;
+    float farthest = 0, longestStep = 0;
+    for (int i = 0; i < 120; ++i) {
+        const float before = at(lift).x;
+        level.step();
+        ASSERT_TRUE(std::isfinite(at(lift).x) && std::isfinite(at(lift).y)) << "frame " << i;
+        farthest = std::max(farthest, at(lift).x);
+        longestStep = std::max(longestStep, std::fabs(at(lift).x - before));
+    }
+    EXPECT_NEAR(farthest, 2, 1e-3f);
+    EXPECT_LE(longestStep, 3 * TestLevel::kFrame * 1.01f);  // its speed, never a jump
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PlatformOddPathTest,
+                         ::testing::Values(OddPathCase{"SameSpotTwice", {{0, 0, 0}, {0, 0, 0}, {2, 0, 0}}, 0},
+                                           OddPathCase{"NegativeEasing", {{0, 0, 0}, {2, 0, 0}}, -2}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct BadPathCase {
     const char* name;
