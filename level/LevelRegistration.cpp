@@ -4,6 +4,7 @@
 #include "level/GiveDamageToTarget.h"
 #include "level/KillPlayerOnTouch.h"
 #include "level/LaserObstacle.h"
+#include "level/Miner.h"
 #include "level/PathDefinition.h"
 #include "level/PlatformController.h"
 #include "level/PlatformControllerNEW.h"
@@ -17,6 +18,33 @@
 #include "session/TriggerEvent.h"
 
 namespace {
+
+void registerMiner(rt::TypeRegistry& r) {
+    r.add<Miner>("Miner")
+        .field("blowUpOnStart", &Miner::blowUpOnStart)
+        .field("sprite", &Miner::sprite)
+        .field("blinking", &Miner::blinking)
+        .field("imageOn", &Miner::imageOn)
+        .field("imageOff", &Miner::imageOff)
+        .field("delayOn", &Miner::delayOn)
+        .field("delayOff", &Miner::delayOff)
+        .field("ExplosionFX", &Miner::ExplosionFX)
+        .field("soundDestroy", &Miner::soundDestroy)
+        .field("autoCheckPlayer", &Miner::autoCheckPlayer)
+        .field("checkRadius", &Miner::checkRadius)
+        .field("canMakeDamage", &Miner::canMakeDamage)
+        .field("canFreezeEnemy", &Miner::canFreezeEnemy)
+        .field("damageFromCenter", &Miner::damageFromCenter)
+        .field("radius", &Miner::radius)
+        .field("targetLayer", &Miner::targetLayer)
+        .field("playEarthQuake", &Miner::playEarthQuake)
+        .field("_eqTime", &Miner::_eqTime)
+        .field("_eqSpeed", &Miner::_eqSpeed)
+        .field("_eqSize", &Miner::_eqSize)
+        .field("isImageOn", &Miner::isImageOn)
+        .operation("CheckingTargetInvoke", &Miner::CheckingTargetInvoke)
+        .operation("UpdateImage", &Miner::UpdateImage);
+}
 
 // ---- moving platforms ----
 
@@ -160,4 +188,5 @@ void registerLevelBehaviours() {
     registerPlatforms(r);
     registerPlatformParts(r);
     registerTraps(r);
+    registerMiner(r);
 }

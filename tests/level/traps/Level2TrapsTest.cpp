@@ -1,5 +1,5 @@
-// Level Map 2's traps as a new player meets them: spears where the rifle's crates lie, and a beam
-// just over the character's head before the spread gun's column.
+// Level Map 2's traps as a new player meets them: spears past the rifle's crates that burst up
+// behind the character, and a beam just over its head before the spread gun's column.
 #include <gtest/gtest.h>
 
 #include "level/LaserObstacle.h"
@@ -27,13 +27,17 @@ protected:
     Player* p = nullptr;
 };
 
-TEST_F(Level2Traps, TheSpearsComeOutForTheCharacterPastTheRiflesCrates) {
-    standAt(18);
-    EXPECT_EQ(played("sounds/spear_shoot"), 0);
-    standAt(24.5f);
-    seconds(2);  // the row follows its warning spear 1.5 s later here
+TEST_F(Level2Traps, TheSpearsBurstUpBehindTheCharacterAndHurtItIfItTurnsBack) {
+    standAt(25);
+    seconds(1);
+    EXPECT_EQ(played("sounds/spear_shoot"), 0) << "over the spears, short of where they go off";
+    EXPECT_EQ(p->Health, 100) << "the spears wait below the ground";
+    standAt(26.4f);
+    EXPECT_EQ(p->Health, 100) << "past them";
+    seconds(0.5f);
     EXPECT_EQ(played("sounds/spear_shoot"), 5);
-    EXPECT_LT(p->Health, 100) << "standing on them";
+    standAt(24.5f);
+    EXPECT_LT(p->Health, 100) << "back into the spears";
 }
 
 TEST_F(Level2Traps, TheBeamPassesOverAWalkingCharacterAndBurnsAJumpingOne) {
