@@ -1,5 +1,5 @@
 #pragma once
 
-/// Registers every level-mechanics behaviour with the type registry: GiveDamageToPlayer, the moving
-/// platforms and their parts.
+/// Registers every level-mechanics behaviour with the type registry: the moving platforms and their
+/// parts, the traps and hazards.
 void registerLevelBehaviours();

@@ -145,6 +145,19 @@ EFFECTS.update({
        for at in (0.0, 0.35, 0.6, 0.78, 0.9)],
 })
 
+# Traps.
+EFFECTS.update({
+    # A spear shooting out of its slot: a scrape and a metal ring.
+    "spear_shoot": [dict(length=0.1, wave_kind="noise", freq=3000, freq_end=5000, volume=0.3, decay=2.5,
+                         lowpass=0.5),
+                    dict(at=0.05, length=0.25, wave_kind="triangle", freq=1400, freq_end=1300, volume=0.22,
+                         decay=2.2, vibrato=(25, 6))],
+    # A beam searing what it touches: a buzzing hiss.
+    "laser_burn": [dict(length=0.3, wave_kind="square", duty=0.2, freq=90, freq_end=70, volume=0.25, decay=1.2,
+                        vibrato=(40, 8)),
+                   dict(length=0.3, wave_kind="noise", freq=6000, freq_end=2500, volume=0.25, decay=1.5)],
+})
+
 
 def render(layers):
     length = max(layer.get("at", 0.0) + layer["length"] for layer in layers)
