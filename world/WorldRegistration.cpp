@@ -12,6 +12,7 @@
 #include "world/FloatingTextManager.h"
 #include "world/GhostSprites.h"
 #include "world/ItemType.h"
+#include "world/KeyItem.h"
 #include "world/SimpleAnimation.h"
 #include "world/SpawnSystemHelper.h"
 
@@ -102,6 +103,7 @@ void registerPickups(rt::TypeRegistry& r) {
         .field("isCollected", &ItemType::isCollected)
         .field("allowCollect", &ItemType::allowCollect)
         .operation("Collect", &ItemType::Collect);
+    r.add<KeyItem>("KeyItem").field("sound", &KeyItem::sound).field("effect", &KeyItem::effect);
 }
 
 void registerScreens(rt::TypeRegistry& r) {

@@ -1,0 +1,126 @@
+// Keys as the player meets them in the shipped "Level 1": taken by the character, shown on the HUD,
+// kept through a continue, given up to a gate.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "menus/KeyUI.h"
+#include "player/Player.h"
+#include "runtime/anim/Animator.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/Entity.h"
+#include "runtime/core/World.h"
+#include "runtime/data/Assets.h"
+#include "runtime/data/Instantiate.h"
+#include "runtime/data/SceneManager.h"
+#include "runtime/data/Template.h"
+#include "runtime/input/Input.h"
+#include "runtime/physics/Physics.h"
+#include "runtime/physics/Rigidbody2D.h"
+#include "runtime/physics/CircleCollider2D.h"
+#include "runtime/store/PrefsStore.h"
+#include "runtime/ui/Image.h"
+#include "session/GameManager.h"
+#include "session/GlobalValue.h"
+#include "tests/level-data/GameData.h"
+
+namespace {
+
+class KeyTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    static void SetUpTestSuite() { loadGameData(); }
+
+    void SetUp() override {
+        rt::PrefsStore::close();
+        GlobalValue::levelPlaying = -1;
+        world.addSystem(std::make_unique<rt::Input>());
+        auto& physics = world.addSystem(std::make_unique<rt::Physics>());
+        std::string error;
+        ASSERT_TRUE(physics.loadLayerMatrix(rt::Assets::path("layers.json"), error)) << error;
+        world.addSystem(rt::Audio::create(true));
+        auto& scenes = world.addSystem(std::make_unique<rt::SceneManager>());
+        ASSERT_TRUE(scenes.loadList(&error)) << error;
+        ASSERT_EQ(scenes.loadSceneNow(world, "Level 1"), "");
+        seconds(2.1f);
+        session = GameManager::Instance;
+        ASSERT_NE(session, nullptr);
+        ASSERT_EQ(session->State, GameState::Playing);
+        hero = world.findObjectOfType<Player>();
+        ASSERT_NE(hero, nullptr);
+        ASSERT_NE(KeyUI::Instance, nullptr) << "the HUD carries the key indicator";
+        indicator = &KeyUI::Instance->entity();
+    }
+    void TearDown() override { rt::PrefsStore::close(); }
+
+    void seconds(float s) {
+        for (int i = 0, n = static_cast<int>(s / kFrame + 0.5f); i < n; ++i) world.step(kFrame);
+    }
+    rt::Entity& key(rt::Vec2 at) {
+        const rt::Template* t = rt::Template::find("Level/Key");
+        EXPECT_NE(t, nullptr);
+        return *rt::instantiateOrLog(world, *t, nullptr, rt::Vec3(at));
+    }
+    /// What the HUD's key indicator shows.
+    std::string shown() const { return indicator->get<rt::Image>()->sprite.ref(); }
+    bool drawn() const { return indicator->activeInHierarchy(); }
+
+    rt::World world;
+    GameManager* session = nullptr;
+    Player* hero = nullptr;
+    rt::Entity* indicator = nullptr;
+};
+
+TEST_F(KeyTest, ATakenKeyShowsOnTheHudAndStaysThroughAContinue) {
+    ASSERT_TRUE(drawn());
+    EXPECT_EQ(shown(), "pickups/key_empty_0");
+    EXPECT_FALSE(KeyUI::Instance->anim->getBool("got")) << "no key taken yet";
+    const rt::EntityRef taken = &key(hero->entity().position().xy() + rt::Vec2{0, 0.7f});
+    seconds(0.5f);
+    EXPECT_FALSE(taken);
+    EXPECT_TRUE(session->isHasKey());
+    EXPECT_EQ(shown(), "pickups/key_got_0");
+
+    GlobalValue::SavedCoins(500);  // enough for the continue offer
+    session->GameOver(false);
+    seconds(1);
+    ASSERT_EQ(session->State, GameState::Waiting);
+    EXPECT_FALSE(drawn()) << "the HUD goes while the offer shows";
+    session->Continue();
+    seconds(2);
+    ASSERT_EQ(session->State, GameState::Playing);
+    ASSERT_TRUE(drawn());
+    EXPECT_TRUE(session->isHasKey()) << "a continue keeps the key";
+    EXPECT_TRUE(KeyUI::Instance->anim->getBool("got"));
+    EXPECT_EQ(shown(), "pickups/key_got_0");
+
+    session->isHasKey(false);  // a gate took it
+    seconds(0.5f);
+    EXPECT_EQ(shown(), "pickups/key_empty_0");
+}
+
+TEST_F(KeyTest, AKeyTakenWhileTheHudIsHiddenShowsWhenItComesBack) {
+    indicator->parent()->setActive(false);
+    key(hero->entity().position().xy() + rt::Vec2{0, 0.7f});
+    seconds(0.5f);
+    ASSERT_TRUE(session->isHasKey());
+    indicator->parent()->setActive(true);
+    seconds(0.5f);
+    EXPECT_EQ(shown(), "pickups/key_got_0");
+}
+
+TEST_F(KeyTest, NothingButTheCharacterTakesAKey) {
+    const rt::Vec2 away = hero->entity().position().xy() + rt::Vec2{6, 3};
+    rt::Entity& other = world.create("Other body");
+    other.setPosition(away);
+    other.add<rt::Rigidbody2D>().setBodyType(rt::RigidbodyType2D::Kinematic);
+    other.add<rt::CircleCollider2D>().refresh();
+    const rt::EntityRef lying = &key(away);
+    seconds(0.5f);
+    EXPECT_TRUE(lying);
+    EXPECT_FALSE(session->isHasKey());
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+#include "runtime/audio/AudioClip.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/data/TemplateRef.h"
+
+/// A key lying in the level: the character takes it by touching it, and the session then holds
+/// the key flag that gates wait for.
+class KeyItem final : public rt::Behaviour {
+public:
+    const rt::AudioClip* sound = nullptr;
+    rt::TemplateRef effect;  ///< made where the key was taken
+
+    void onTriggerEnter(rt::Collider& other) override;
+};
