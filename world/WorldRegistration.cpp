@@ -13,8 +13,11 @@
 #include "world/GhostSprites.h"
 #include "world/ItemType.h"
 #include "world/KeyItem.h"
+#include "world/Magnet.h"
+#include "world/MagnetItem.h"
 #include "world/SimpleAnimation.h"
 #include "world/SpawnSystemHelper.h"
+#include "world/Star.h"
 
 namespace {
 
@@ -104,6 +107,16 @@ void registerPickups(rt::TypeRegistry& r) {
         .field("allowCollect", &ItemType::allowCollect)
         .operation("Collect", &ItemType::Collect);
     r.add<KeyItem>("KeyItem").field("sound", &KeyItem::sound).field("effect", &KeyItem::effect);
+    r.add<Magnet>("Magnet")
+        .field("icon", &Magnet::icon)
+        .field("isWorking", &Magnet::isWorking)
+        .operation("ActiveMagnet", &Magnet::ActiveMagnet);
+    r.add<MagnetItem>("MagnetItem")
+        .field("timeUse", &MagnetItem::timeUse)
+        .field("Effect", &MagnetItem::Effect)
+        .field("sound", &MagnetItem::sound)
+        .field("soundVolume", &MagnetItem::soundVolume);
+    r.add<Star>("Star").field("speed", &Star::speed).field("movers", &Star::movers);
 }
 
 void registerScreens(rt::TypeRegistry& r) {
