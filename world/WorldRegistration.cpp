@@ -7,6 +7,8 @@
 #include "world/AutoSetBoolAnim.h"
 #include "world/BlackScreenSprite.h"
 #include "world/BlackScreenUI.h"
+#include "world/Block.h"
+#include "world/BlockDestroyEffect.h"
 #include "world/CameraFadeInEffect.h"
 #include "world/FloatingText.h"
 #include "world/FloatingTextManager.h"
@@ -119,6 +121,34 @@ void registerPickups(rt::TypeRegistry& r) {
     r.add<Star>("Star").field("speed", &Star::speed).field("movers", &Star::movers);
 }
 
+void registerBreakables(rt::TypeRegistry& r) {
+    r.add<Block>("Block")
+        .field("blockTyle", &Block::blockTyle)
+        .field("maxHit", &Block::maxHit)
+        .field("pushEnemyUp", &Block::pushEnemyUp)
+        .field("sizeDetectEnemies", &Block::sizeDetectEnemies)
+        .field("DestroyEffect", &Block::DestroyEffect)
+        .field("Treasure", &Block::Treasure)
+        .field("spawnPoint", &Block::spawnPoint)
+        .field("imageBlockStatic", &Block::imageBlockStatic)
+        .field("soundDestroy", &Block::soundDestroy)
+        .field("soundDestroyVolume", &Block::soundDestroyVolume)
+        .field("soundSpawn", &Block::soundSpawn)
+        .field("soundSpawnVolume", &Block::soundSpawnVolume)
+        .field("currentHitLeft", &Block::currentHitLeft)
+        .field("isWaitNextHit", &Block::isWaitNextHit)
+        .operation("BoxHit", &Block::BoxHit);
+    r.add<BlockDestroyEffect>("BlockDestroyEffect")
+        .field("forceMin", &BlockDestroyEffect::forceMin)
+        .field("forceMax", &BlockDestroyEffect::forceMax)
+        .field("torqueMin", &BlockDestroyEffect::torqueMin)
+        .field("torqueMax", &BlockDestroyEffect::torqueMax)
+        .field("timeToLive", &BlockDestroyEffect::timeToLive)
+        .field("color", &BlockDestroyEffect::color)
+        .field("alpha", &BlockDestroyEffect::alpha)
+        .field("delayToCollision", &BlockDestroyEffect::delayToCollision);
+}
+
 void registerScreens(rt::TypeRegistry& r) {
     using SpriteShow = void (BlackScreenSprite::*)(float);
     using UiShow = void (BlackScreenUI::*)(float);
@@ -152,4 +182,5 @@ void registerWorldBehaviours() {
     registerDecoration(r);
     registerScreens(r);
     registerPickups(r);
+    registerBreakables(r);
 }
