@@ -9,7 +9,9 @@
 #include "world/BlackScreenUI.h"
 #include "world/Block.h"
 #include "world/BlockDestroyEffect.h"
+#include "world/BrokenTreasure.h"
 #include "world/CameraFadeInEffect.h"
+#include "world/EnemySpawnItem.h"
 #include "world/FloatingText.h"
 #include "world/FloatingTextManager.h"
 #include "world/GhostSprites.h"
@@ -119,6 +121,18 @@ void registerPickups(rt::TypeRegistry& r) {
         .field("sound", &MagnetItem::sound)
         .field("soundVolume", &MagnetItem::soundVolume);
     r.add<Star>("Star").field("speed", &Star::speed).field("movers", &Star::movers);
+    r.add<EnemySpawnItem>("EnemySpawnItem")
+        .field("useSpawn", &EnemySpawnItem::useSpawn)
+        .field("spawnNumber", &EnemySpawnItem::spawnNumber)
+        .field("chanceSpawn", &EnemySpawnItem::chanceSpawn)
+        .field("randomChanceItem", &EnemySpawnItem::randomChanceItem)
+        .field("useForceSpawnItem", &EnemySpawnItem::useForceSpawnItem)
+        .field("forceSpawnRandomItem", &EnemySpawnItem::forceSpawnRandomItem)
+        .field("forceSpawnObj", &EnemySpawnItem::forceSpawnObj)
+        .field("sound", &EnemySpawnItem::sound)
+        .field("localOffset", &EnemySpawnItem::localOffset)
+        .field("spawnForce", &EnemySpawnItem::spawnForce)
+        .operation("SpawnItem", &EnemySpawnItem::SpawnItem);
 }
 
 void registerBreakables(rt::TypeRegistry& r) {
@@ -138,6 +152,15 @@ void registerBreakables(rt::TypeRegistry& r) {
         .field("currentHitLeft", &Block::currentHitLeft)
         .field("isWaitNextHit", &Block::isWaitNextHit)
         .operation("BoxHit", &Block::BoxHit);
+    r.add<BrokenTreasure>("BrokenTreasure")
+        .field("blockTyle", &BrokenTreasure::blockTyle)
+        .field("changeSprite", &BrokenTreasure::changeSprite)
+        .field("destroyFX", &BrokenTreasure::destroyFX)
+        .field("volume", &BrokenTreasure::volume)
+        .field("sound", &BrokenTreasure::sound)
+        .field("isWorked", &BrokenTreasure::isWorked)
+        .operation("BoxHit", &BrokenTreasure::BoxHit)
+        .operation("DestroyAndGivePlayerProp", &BrokenTreasure::DestroyAndGivePlayerProp);
     r.add<BlockDestroyEffect>("BlockDestroyEffect")
         .field("forceMin", &BlockDestroyEffect::forceMin)
         .field("forceMax", &BlockDestroyEffect::forceMax)
