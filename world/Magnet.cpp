@@ -1,8 +1,9 @@
 #include "world/Magnet.h"
 
 #include "runtime/core/Entity.h"
+#include "runtime/core/World.h"
 #include "runtime/physics/Collider.h"
-#include "session/GameManager.h"
+#include "session/ISessionCharacter.h"
 #include "world/Star.h"
 
 Magnet* Magnet::Instance = nullptr;
@@ -12,12 +13,12 @@ void Magnet::awake() {
     showIcon(false);
 }
 
-// It carries its own body, so what it touches is told to it rather than to the character.
+// It carries its own body, so what it touches is told to it rather than to the character. The
+// character is looked up here, not asked of the session, which may not have found it yet.
 void Magnet::start() {
-    const GameManager* session = GameManager::Instance;
-    rt::Entity* character = session ? session->playerEntity() : nullptr;
+    auto* character = dynamic_cast<rt::Behaviour*>(world().findObjectOfType<ISessionCharacter>());
     if (!character) return;
-    entity().setParent(character, false);
+    entity().setParent(&character->entity(), false);
     entity().setLocalPosition({});
 }
 

@@ -81,4 +81,18 @@ TEST_F(MagnetTest, ASecondPickupRestartsTheTimeWithItsOwn) {
     EXPECT_FALSE(magnet->isWorking) << "2 s after the second pickup";
 }
 
+// As a level scene builds it: the map, with its magnet, comes before the session and the character.
+TEST(MagnetInALevel, TheRegionRidesOnTheCharacterWhateverWasMadeFirst) {
+    loadGameData();
+    rt::World world;
+    world.addSystem(std::make_unique<rt::Physics>());
+    const auto make = [&](const char* path) { return rt::instantiateOrLog(world, *rt::Template::find(path)); };
+    rt::Entity* region = make("Level/Magnet");
+    world.create("GameManager").add<GameManager>();
+    rt::Entity* character = make("Player/Player");
+    ASSERT_TRUE(region && character);
+    world.step(1.0f / 60);
+    EXPECT_EQ(region->parent(), character);
+}
+
 }  // namespace
