@@ -30,15 +30,6 @@ protected:
     }
     rt::TemplateRef treasure() const { return {treasure_.get()}; }
 
-    /// The character jumps from where it stands and lands again.
-    void jump() {
-        key(SDL_SCANCODE_SPACE, true);
-        frames(20);
-        key(SDL_SCANCODE_SPACE, false);
-        seconds(1.2f);
-    }
-    void key(SDL_Scancode code, bool down) { input->inject(rt::InputEvent::key(code, down)); }
-
     static rt::Sprite look(const Block& b) { return b.spriteRenderer ? b.spriteRenderer->sprite : rt::Sprite{}; }
 
 private:
@@ -52,14 +43,7 @@ TEST_F(BlockTest, ACoinBlockBumpedFromBelowGivesACoinEachHitAndTurnsRockyAfterIt
     const auto coinsSoFar = [&] { return GlobalValue::SavedCoins() + count("BlockCoin"); };
     for (int hit = 1; hit <= 4; ++hit) {
         SCOPED_TRACE(hit);
-        float highestHead = 0;
-        key(SDL_SCANCODE_SPACE, true);
-        for (int f = 0; f < 90; ++f) {
-            if (f == 20) key(SDL_SCANCODE_SPACE, false);
-            frames(1);
-            highestHead = std::max(highestHead, hero->entity().position().y + 1.4f);
-        }
-        EXPECT_LE(highestHead, kBlockBottom + 0.05f) << "the rise stops at the brick";
+        EXPECT_LE(jump(), kBlockBottom + 0.05f) << "the rise stops at the brick";
         EXPECT_EQ(coinsSoFar(), std::min(hit, 3)) << "one coin a hit, three hits in all";
     }
     ASSERT_TRUE(entity) << "a rocky brick stays";

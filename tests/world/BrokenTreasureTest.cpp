@@ -19,7 +19,6 @@ protected:
         world.findObjectsOfType(out);
         return out;
     }
-    void key(SDL_Scancode code, bool down) { input->inject(rt::InputEvent::key(code, down)); }
 };
 
 TEST_F(ChestTest, TheShippedChestOpensAtItsFirstHitOnlyAndThrowsItsItemsOnce) {
@@ -57,16 +56,10 @@ TEST_F(ChestTest, ADestroyableChestLeavesOnlyItsEffect) {
 
 TEST_F(ChestTest, AJumpIntoAChestFromBelowOpensItAndStopsThere) {
     constexpr float kChestBottom = 2.5f;
-    make("Level/Chest", {0, kChestBottom});
+    const auto& chest = *make("Level/Chest", {0, kChestBottom}).get<BrokenTreasure>();
     frames(1);
-    float highestHead = 0;
-    key(SDL_SCANCODE_SPACE, true);
-    for (int f = 0; f < 90; ++f) {
-        if (f == 20) key(SDL_SCANCODE_SPACE, false);
-        frames(1);
-        highestHead = std::max(highestHead, hero->entity().position().y + 1.4f);
-    }
-    EXPECT_TRUE(world.findObjectOfType<BrokenTreasure>()->isWorked);
+    const float highestHead = jump();
+    EXPECT_TRUE(chest.isWorked);
     EXPECT_LE(highestHead, kChestBottom + 0.05f) << "no further up through the chest it opened";
 }
 

@@ -3,6 +3,7 @@
 // long floor, sounds on the null device, stepped at 1/60 s from fresh saved progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -20,6 +21,8 @@
 
 class PickupScene : public LevelScene {
 protected:
+    static constexpr float kHeroHeight = 1.4f;  // the shipped character's box
+
     void SetUp() override {
         LevelScene::SetUp();
         std::string error;
@@ -52,6 +55,18 @@ protected:
         const rt::InstantiateResult made = rt::instantiate(world, *t, nullptr, rt::Vec3(position));
         if (!made) throw std::runtime_error(made.error);
         return *made.root;
+    }
+
+    /// The character jumps from where it stands and lands again; returns the highest its head rose.
+    float jump() {
+        float highestHead = 0;
+        input->inject(rt::InputEvent::key(SDL_SCANCODE_SPACE, true));
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame == 20) input->inject(rt::InputEvent::key(SDL_SCANCODE_SPACE, false));
+            world.step(kFrame);
+            highestHead = std::max(highestHead, hero->entity().position().y + kHeroHeight);
+        }
+        return highestHead;
     }
 
     void frames(int n) {
