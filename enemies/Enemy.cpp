@@ -280,35 +280,36 @@ void Enemy::IOnRespawn() {
 }
 
 void Enemy::Freeze(rt::Entity* /*instigator*/) {
-    if (enemyEffect == ENEMYEFFECT::FREEZE) return;
-    clearEffectFor(ENEMYEFFECT::FREEZE);
-    if (!canBeFreeze) return;
-    enemyEffect = ENEMYEFFECT::FREEZE;
+    if (!beginEffect(ENEMYEFFECT::FREEZE, canBeFreeze)) return;
     showFrozen(true);
     startRoutine(freezing());
 }
 
 void Enemy::Burning(float damage, rt::Entity* /*instigator*/) {
-    if (enemyEffect == ENEMYEFFECT::BURNING) return;
-    clearEffectFor(ENEMYEFFECT::BURNING);
-    if (!canBeBurn) return;
+    if (!beginEffect(ENEMYEFFECT::BURNING, canBeBurn)) return;
     damageBurningPerFrame = damage;
-    enemyEffect = ENEMYEFFECT::BURNING;
     showBurning(true);
     startRoutine(burningOut());
 }
 
 void Enemy::Shoking(float damage, rt::Entity* /*instigator*/) {
-    if (enemyEffect == ENEMYEFFECT::SHOKING) return;
-    clearEffectFor(ENEMYEFFECT::SHOKING);
-    if (!canBeShock) return;
+    if (!beginEffect(ENEMYEFFECT::SHOKING, canBeShock)) return;
     damageShockingPerFrame = damage;
-    enemyEffect = ENEMYEFFECT::SHOKING;
     if (shakingHelper) {
         shakingHelper->setEnabled(true);
         shakingHelper->DoShake(true);
     }
     startRoutine(shocking());
+}
+
+// The same effect again changes nothing; another one ends the current one first, even when this
+// enemy cannot take the new one.
+bool Enemy::beginEffect(ENEMYEFFECT effect, bool allowed) {
+    if (enemyEffect == effect) return false;
+    clearEffectFor(effect);
+    if (!allowed) return false;
+    enemyEffect = effect;
+    return true;
 }
 
 // A new effect replaces the current one; a shock is stopped properly so its shaking ends.

@@ -181,6 +181,7 @@ private:
     rt::Routine freezing();
     rt::Routine burningOut();
     rt::Routine shocking();
+    bool beginEffect(ENEMYEFFECT effect, bool allowed);
     void clearEffectFor(ENEMYEFFECT incoming);
     void showFrozen(bool frozen);
     void showBurning(bool burning);

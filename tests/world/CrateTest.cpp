@@ -66,6 +66,16 @@ TEST_F(Level2Crates, TheCharacterCannotWalkThroughACrateButStandsOnIt) {
     }
 }
 
+TEST_F(Level2Crates, TheSwordBreaksACrate) {
+    const float crateLeft = crate("Pistol Crate 1").position().x - 0.5f;
+    hero->entity().setPosition(rt::Vec2{crateLeft - 0.5f, 5});
+    seconds(0.5f);
+    hero->entity().sendMessage("Attack");  // what the sword key sends
+    seconds(0.6f);
+    EXPECT_EQ(world.findByName("Pistol Crate 1"), nullptr) << "a swing beside a crate breaks it";
+    EXPECT_NE(world.findByName("Pistol Crate 2"), nullptr) << "one swing, one crate";
+}
+
 TEST_F(Level2Crates, StackedCratesFallWhenTheOneBelowIsGone) {
     const float ground = bottom("Spread Crate Low");
     EXPECT_NEAR(bottom("Spread Crate Middle"), ground + 1, 0.05f) << "the stack settles where the map put it";
