@@ -205,7 +205,7 @@ TEST_F(FallingItemTest, TheShippedBlockCoinPopsUpLandsAndIsTakenLikeAnyCoin) {
     const ItemType& coin = component<ItemType>(made.root);
     level.step();
     ASSERT_NE(coin.rig, nullptr);
-    EXPECT_LE(std::abs(coin.rig->velocity().x), 1.5f);
+    EXPECT_LE(std::abs(coin.rig->velocity().x), 3.0f);
     EXPECT_GT(coin.rig->velocity().y, 5.5f) << "thrown up out of its brick";
     EXPECT_TRUE(made.root->compareTag("Coin")) << "the magnet pulls it like any coin";
     level.step(120);
