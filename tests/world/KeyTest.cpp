@@ -2,61 +2,25 @@
 // kept through a continue, given up to a gate.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "menus/KeyUI.h"
-#include "player/Player.h"
 #include "runtime/anim/Animator.h"
-#include "runtime/audio/Audio.h"
-#include "runtime/core/Entity.h"
-#include "runtime/core/World.h"
-#include "runtime/data/Assets.h"
 #include "runtime/data/Instantiate.h"
-#include "runtime/data/SceneManager.h"
 #include "runtime/data/Template.h"
-#include "runtime/input/Input.h"
-#include "runtime/physics/Physics.h"
-#include "runtime/physics/Rigidbody2D.h"
 #include "runtime/physics/CircleCollider2D.h"
-#include "runtime/store/PrefsStore.h"
+#include "runtime/physics/Rigidbody2D.h"
 #include "runtime/ui/Image.h"
-#include "session/GameManager.h"
-#include "session/GlobalValue.h"
-#include "tests/level-data/GameData.h"
+#include "tests/world/LevelOneScene.h"
 
 namespace {
 
-class KeyTest : public ::testing::Test {
+class KeyTest : public LevelOneScene {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    static void SetUpTestSuite() { loadGameData(); }
-
     void SetUp() override {
-        rt::PrefsStore::close();
-        GlobalValue::levelPlaying = -1;
-        world.addSystem(std::make_unique<rt::Input>());
-        auto& physics = world.addSystem(std::make_unique<rt::Physics>());
-        std::string error;
-        ASSERT_TRUE(physics.loadLayerMatrix(rt::Assets::path("layers.json"), error)) << error;
-        world.addSystem(rt::Audio::create(true));
-        auto& scenes = world.addSystem(std::make_unique<rt::SceneManager>());
-        ASSERT_TRUE(scenes.loadList(&error)) << error;
-        ASSERT_EQ(scenes.loadSceneNow(world, "Level 1"), "");
-        seconds(2.1f);
-        session = GameManager::Instance;
-        ASSERT_NE(session, nullptr);
-        ASSERT_EQ(session->State, GameState::Playing);
-        hero = world.findObjectOfType<Player>();
-        ASSERT_NE(hero, nullptr);
+        LevelOneScene::SetUp();
         ASSERT_NE(KeyUI::Instance, nullptr) << "the HUD carries the key indicator";
         indicator = &KeyUI::Instance->entity();
-    }
-    void TearDown() override { rt::PrefsStore::close(); }
-
-    void seconds(float s) {
-        for (int i = 0, n = static_cast<int>(s / kFrame + 0.5f); i < n; ++i) world.step(kFrame);
     }
     rt::Entity& key(rt::Vec2 at) {
         const rt::Template* t = rt::Template::find("Level/Key");
@@ -67,9 +31,6 @@ protected:
     std::string shown() const { return indicator->get<rt::Image>()->sprite.ref(); }
     bool drawn() const { return indicator->activeInHierarchy(); }
 
-    rt::World world;
-    GameManager* session = nullptr;
-    Player* hero = nullptr;
     rt::Entity* indicator = nullptr;
 };
 
