@@ -8,7 +8,8 @@
 class KeyItem final : public rt::Behaviour {
 public:
     const rt::AudioClip* sound = nullptr;
-    rt::TemplateRef effect;  ///< made where the key was taken
+    rt::TemplateRef effect;  ///< pooled effect shown where the key was taken
 
+    void start() override;
     void onTriggerEnter(rt::Collider& other) override;
 };

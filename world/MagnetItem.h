@@ -7,9 +7,10 @@
 class MagnetItem final : public rt::Behaviour {
 public:
     float timeUse = 10;  ///< game seconds the magnet works
-    rt::TemplateRef Effect;
+    rt::TemplateRef Effect;  ///< pooled effect shown where it was taken
     const rt::AudioClip* sound = nullptr;
     float soundVolume = 0.5f;
 
+    void start() override;
     void onTriggerEnter(rt::Collider& other) override;
 };

@@ -2,6 +2,7 @@
 // kept through a continue, given up to a gate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "menus/KeyUI.h"
@@ -12,6 +13,7 @@
 #include "runtime/physics/Rigidbody2D.h"
 #include "runtime/ui/Image.h"
 #include "tests/world/LevelOneScene.h"
+#include "world/SpawnSystemHelper.h"
 
 namespace {
 
@@ -38,10 +40,18 @@ TEST_F(KeyTest, ATakenKeyShowsOnTheHudAndStaysThroughAContinue) {
     ASSERT_TRUE(drawn());
     EXPECT_EQ(shown(), "pickups/key_empty_0");
     EXPECT_FALSE(KeyUI::Instance->anim->getBool("got")) << "no key taken yet";
-    const rt::EntityRef taken = &key(hero->entity().position().xy() + rt::Vec2{0, 0.7f});
-    seconds(0.5f);
+    const rt::Vec2 there = hero->entity().position().xy() + rt::Vec2{0, 0.7f};
+    const rt::EntityRef taken = &key(there);
+    world.step(kFrame);
+    world.step(kFrame);
     EXPECT_FALSE(taken);
     EXPECT_TRUE(session->isHasKey());
+    const auto& sparkles = SpawnSystemHelper::instance->instantiatedObjects.at(
+        SpawnSystemHelper::identity(*rt::Template::find("Level/PickupSparkle")));
+    EXPECT_TRUE(std::any_of(sparkles.begin(), sparkles.end(), [&](const rt::EntityRef& copy) {
+        return copy->activeSelf() && copy->position().xy() == there;
+    })) << "the pool's sparkle shows where the key was";
+    seconds(0.5f);
     EXPECT_EQ(shown(), "pickups/key_got_0");
 
     GlobalValue::SavedCoins(500);  // enough for the continue offer
