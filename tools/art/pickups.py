@@ -118,12 +118,7 @@ def key(size, metal="y"):
 
 def magnet(shine):
     """A red horseshoe magnet with steel tips; the glint runs along it."""
-    c = Canvas(22, 22)
-    ring(c, 11, 10, 9, 4, "r", top_only=True)
-    c.rect(2, 10, 5, 6, "r")
-    c.rect(15, 10, 5, 6, "r")
-    c.rect(2, 16, 5, 4, "G")
-    c.rect(15, 16, 5, 4, "G")
+    c = horseshoe(22, 9, 4, 5)
     c.rect(2, 10, 1, 6, "R")
     c.rect(19, 10, 1, 6, "R")
     glints = ((5, 5), (10, 2), (16, 5))
@@ -136,13 +131,23 @@ def magnet_icon():
     """The magnet, smaller, over a soft glow: shown above the hero while it works."""
     c = Canvas(20, 20)
     c.ellipse(10, 10, 9.5, 9.5, "e")
-    small = Canvas(14, 14)
-    ring(small, 7, 7, 6, 2.5, "r", top_only=True)
-    small.rect(1, 7, 4, 3, "r")
-    small.rect(9, 7, 4, 3, "r")
-    small.rect(1, 10, 4, 3, "G")
-    small.rect(9, 10, 4, 3, "G")
-    c.paste(small.outlined(), 3, 3)
+    c.paste(horseshoe(14, 6, 2.5, 4).outlined(), 3, 3)
+    return c
+
+
+def horseshoe(size, outer, inner, leg):
+    """A horseshoe of `size` pixels: its bend of radius `outer` (hole `inner`), legs `leg` wide
+    with steel tips; the legs run down from the bend's centre, a third of them steel."""
+    c = Canvas(size, size)
+    cx = size / 2
+    cy = outer + 1
+    ring(c, cx, cy, outer, inner, "r", top_only=True)
+    left, right = round(cx - outer), round(cx + outer) - leg
+    length = size - 2 - round(cy)
+    tip = max(3, length // 3 + 1)
+    for x in (left, right):
+        c.rect(x, round(cy), leg, length - tip, "r")
+        c.rect(x, round(cy) + length - tip, leg, tip, "G")
     return c
 
 
