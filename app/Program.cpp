@@ -173,7 +173,7 @@ bool Program::playMap(std::string& error) {
     const rt::Template* map = rt::Template::fromFile(options_.map, &error);
     if (!map) return false;
     if (!map->isTiledMap()) {
-        error = options_.map + ": not a Tiled map (--map plays Tiled JSON maps, .tmj)";
+        error = options_.map + ": not a Tiled map (--map plays Tiled maps, .tmj or .tmx)";
         return false;
     }
     LevelManager::setMapFileOverride(options_.map);
@@ -248,8 +248,15 @@ int Program::runWindow() {
         beforeFrame();
         world_->step(seconds);
         endFrame();
+        if (frame == 0) logStartUp();
     }
     return finish();
+}
+
+// How long the player looked at an empty window: the start-up benchmark reads this line.
+void Program::logStartUp() const {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
+    rt::Log::info("First frame drawn " + std::to_string(ms.count()) + " ms after start");
 }
 
 std::string Program::shutDown() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -38,9 +39,11 @@ private:
     int runWindow();
     void beforeFrame();
     void endFrame();
+    void logStartUp() const;
     int finish();
     std::string shutDown();
 
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     Options options_;
     std::unique_ptr<rt::Window> window_;
     std::unique_ptr<rt::World> world_;

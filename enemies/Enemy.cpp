@@ -52,7 +52,7 @@ void Enemy::awake() {
         if (controller) controller->HandlePhysic = false;
         gravity = 0;
     }
-    makeHealthBar();
+    healthBar = makeHealthBar(entity(), healthBarOffset);
     preloadEffects();
     animator_ = anim ? anim->get<rt::Animator>() : entity().get<rt::Animator>();
     shakingHelper = entity().get<ShakingHelper>();
@@ -87,17 +87,16 @@ void Enemy::onDestroy() {
     if (rt::Entity* bar = healthBar.get()) world().destroy(*bar);
 }
 
-void Enemy::makeHealthBar() {
+rt::Entity* Enemy::makeHealthBar(rt::Entity& owner, rt::Vec2 offset) {
     std::string error;
     const rt::Template* bar = rt::Template::find("HealthBar", &error);
     if (!bar) {
         rt::Log::error(error);
-        return;
+        return nullptr;
     }
-    rt::Entity* e = rt::instantiateOrLog(world(), *bar, nullptr, rt::Vec3(healthBarOffset, 0));
-    if (!e) return;
-    healthBar = e;
-    if (HealthBarEnemyNew* b = healthBarOf()) b->Init(&entity(), rt::Vec3(healthBarOffset, 0));
+    rt::Entity* e = rt::instantiateOrLog(owner.world(), *bar, nullptr, rt::Vec3(offset, 0));
+    if (HealthBarEnemyNew* b = e ? e->get<HealthBarEnemyNew>() : nullptr) b->Init(&owner, rt::Vec3(offset, 0));
+    return e;
 }
 
 HealthBarEnemyNew* Enemy::healthBarOf() const { return healthBar ? healthBar->get<HealthBarEnemyNew>() : nullptr; }
@@ -407,6 +406,10 @@ void Enemy::AnimSetBool(std::string_view name, bool value) {
 
 void Enemy::AnimSetFloat(std::string_view name, float value) {
     if (animator_) animator_->setFloat(name, value);
+}
+
+void Enemy::AnimSetInt(std::string_view name, int value) {
+    if (animator_) animator_->setInt(name, value);
 }
 
 void Enemy::showWarningIcon(bool show) {

@@ -164,6 +164,7 @@ public:
     void AnimSetTrigger(std::string_view name);
     void AnimSetBool(std::string_view name, bool value);
     void AnimSetFloat(std::string_view name, float value);
+    void AnimSetInt(std::string_view name, int value);
     void LookAtPlayer() { allowLookAtPlayer = true; }
     /// The burrow-up entrance is over: walking.
     void FinishSpawning();
@@ -174,6 +175,8 @@ public:
     void CheckDamagePerFrame(float damage);
 
     rt::Animator* animator() const { return animator_; }
+    /// The stored "HealthBar" made for `owner`, floating at `offset` from it; none (logged) without one.
+    static rt::Entity* makeHealthBar(rt::Entity& owner, rt::Vec2 offset);
     HealthBarEnemyNew* healthBarOf() const;
 
 private:
@@ -187,7 +190,6 @@ private:
     void showBurning(bool burning);
     void showWarningIcon(bool show);
     void updateHealthBar();
-    void makeHealthBar();
     void preloadEffects();
     void findWaterLimit();
     void startEntrance();

@@ -5,6 +5,8 @@
 #include "enemies/ChasingStone.h"
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyAI.h"
+#include "enemies/EnemyGrounded.h"
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/FallingProjectileBullet.h"
 #include "enemies/FallingProjectileBulletBullet.h"
@@ -13,6 +15,7 @@
 #include "enemies/PathedProjectileSpawner.h"
 #include "enemies/ShakingHelper.h"
 #include "enemies/SmartEnemyGrounded.h"
+#include "enemies/SmartProjectileAttack.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -230,6 +233,118 @@ void registerProjectiles(rt::TypeRegistry& r) {
         .field("isChasingPlayer", &ChasingStone::isChasingPlayer);
 }
 
+void registerArcShooter(rt::TypeRegistry& r) {
+    r.add<SmartProjectileAttack>("SmartProjectileAttack")
+        .field("shootingType", &SmartProjectileAttack::shootingType)
+        .field("shootingTarget", &SmartProjectileAttack::shootingTarget)
+        .field("arrow", &SmartProjectileAttack::arrow)
+        .field("startFX", &SmartProjectileAttack::startFX)
+        .field("shootRate", &SmartProjectileAttack::shootRate)
+        .field("gravityScale", &SmartProjectileAttack::gravityScale)
+        .field("fixedTarget", &SmartProjectileAttack::fixedTarget)
+        .field("stepCheck", &SmartProjectileAttack::stepCheck)
+        .field("headPos", &SmartProjectileAttack::headPos)
+        .field("cannonBody", &SmartProjectileAttack::cannonBody)
+        .field("firePoint", &SmartProjectileAttack::firePoint)
+        .field("fixedAngle", &SmartProjectileAttack::fixedAngle)
+        .field("stepForceCheck", &SmartProjectileAttack::stepForceCheck)
+        .field("force", &SmartProjectileAttack::force)
+        .field("stepAngleCheck", &SmartProjectileAttack::stepAngleCheck)
+        .field("soundShootVolume", &SmartProjectileAttack::soundShootVolume)
+        .field("soundShoot", &SmartProjectileAttack::soundShoot)
+        .field("isAvailable", &SmartProjectileAttack::isAvailable)
+        .field("lastShoot", &SmartProjectileAttack::lastShoot);
+}
+
+void registerOlderGroundEnemy(rt::TypeRegistry& r) {
+    r.add<EnemyGrounded>("EnemyGrounded")
+        .field("gravity", &EnemyGrounded::gravity)
+        .field("moveSpeed", &EnemyGrounded::moveSpeed)
+        .field("waitingTurn", &EnemyGrounded::waitingTurn)
+        .field("sockingTime", &EnemyGrounded::sockingTime)
+        .field("BonusItem", &EnemyGrounded::BonusItem)
+        .field("HurtEffect", &EnemyGrounded::HurtEffect)
+        .field("DestroyEffect", &EnemyGrounded::DestroyEffect)
+        .field("isAllowChasingPlayer", &EnemyGrounded::isAllowChasingPlayer)
+        .field("canBeFallDown", &EnemyGrounded::canBeFallDown)
+        .field("dieBehavior", &EnemyGrounded::dieBehavior)
+        .field("health", &EnemyGrounded::health)
+        .field("healthBarOffset", &EnemyGrounded::healthBarOffset)
+        .field("doPatrol", &EnemyGrounded::doPatrol)
+        .field("localLimitLeft", &EnemyGrounded::localLimitLeft)
+        .field("localLimitRight", &EnemyGrounded::localLimitRight)
+        .field("attackType", &EnemyGrounded::attackType)
+        .field("attackOnStart", &EnemyGrounded::attackOnStart)
+        .field("attackRate", &EnemyGrounded::attackRate)
+        .field("meleePoint", &EnemyGrounded::meleePoint)
+        .field("meleeAttackZone", &EnemyGrounded::meleeAttackZone)
+        .field("meleeAttackCheckPlayer", &EnemyGrounded::meleeAttackCheckPlayer)
+        .field("meleeDamage", &EnemyGrounded::meleeDamage)
+        .field("rangePoint", &EnemyGrounded::rangePoint)
+        .field("rangeprojectile", &EnemyGrounded::rangeprojectile)
+        .field("bulletDamage", &EnemyGrounded::bulletDamage)
+        .field("bulletSpeed", &EnemyGrounded::bulletSpeed)
+        .field("angleThrow", &EnemyGrounded::angleThrow)
+        .field("throwForce", &EnemyGrounded::throwForce)
+        .field("throwPosition", &EnemyGrounded::throwPosition)
+        .field("_Grenade", &EnemyGrounded::_Grenade)
+        .field("spawnPoint", &EnemyGrounded::spawnPoint)
+        .field("spawnObj", &EnemyGrounded::spawnObj)
+        .field("maxSpawnActive", &EnemyGrounded::maxSpawnActive)
+        .field("chaseSpeed", &EnemyGrounded::chaseSpeed)
+        .field("offsetPlayerY", &EnemyGrounded::offsetPlayerY)
+        .field("finishDistance", &EnemyGrounded::finishDistance)
+        .field("soundRangAttack", &EnemyGrounded::soundRangAttack)
+        .field("soundSpawnttack", &EnemyGrounded::soundSpawnttack)
+        .field("hurtSound", &EnemyGrounded::hurtSound)
+        .field("deadSound", &EnemyGrounded::deadSound)
+        .field("hurtSoundVolume", &EnemyGrounded::hurtSoundVolume)
+        .field("deadSoundVolume", &EnemyGrounded::deadSoundVolume)
+        .field("currentHealth", &EnemyGrounded::currentHealth)
+        .field("isChasing", &EnemyGrounded::isChasing)
+        .field("isDetectingPlayer", &EnemyGrounded::isDetectingPlayer)
+        .field("isDead", &EnemyGrounded::isDead)
+        .operation("Flip", &EnemyGrounded::Flip)
+        .operation("HitEvent", &EnemyGrounded::HitEvent)
+        .operation("Dead", &EnemyGrounded::Dead)
+        .operation("AnimFire", &EnemyGrounded::AnimFire)
+        .operation("AnimSpawn", &EnemyGrounded::AnimSpawn)
+        .operation("IOnStopMovingOn", &EnemyGrounded::IOnStopMovingOn)
+        .operation("IOnStopMovingOff", &EnemyGrounded::IOnStopMovingOff);
+}
+
+void registerSimpleWalker(rt::TypeRegistry& r) {
+    r.add<EnemyAI>("EnemyAI")
+        .field("dieBehavior", &EnemyAI::dieBehavior)
+        .field("gravity", &EnemyAI::gravity)
+        .field("moveSpeed", &EnemyAI::moveSpeed)
+        .field("ignoreCheckGroundAhead", &EnemyAI::ignoreCheckGroundAhead)
+        .field("DestroyEffect", &EnemyAI::DestroyEffect)
+        .field("moveFastWhenDetectPlayer", &EnemyAI::moveFastWhenDetectPlayer)
+        .field("movingDetectPlayerDistance", &EnemyAI::movingDetectPlayerDistance)
+        .field("moveFastMultiple", &EnemyAI::moveFastMultiple)
+        .field("healthType", &EnemyAI::healthType)
+        .field("maxHitToKill", &EnemyAI::maxHitToKill)
+        .field("health", &EnemyAI::health)
+        .field("HurtEffect", &EnemyAI::HurtEffect)
+        .field("hurtSound", &EnemyAI::hurtSound)
+        .field("hurtSoundVolume", &EnemyAI::hurtSoundVolume)
+        .field("deadSound", &EnemyAI::deadSound)
+        .field("deadSoundVolume", &EnemyAI::deadSoundVolume)
+        .field("isUseProjectile", &EnemyAI::isUseProjectile)
+        .field("shootableLayer", &EnemyAI::shootableLayer)
+        .field("PointSpawn", &EnemyAI::PointSpawn)
+        .field("projectile", &EnemyAI::projectile)
+        .field("fireSound", &EnemyAI::fireSound)
+        .field("fireRate", &EnemyAI::fireRate)
+        .field("detectDistance", &EnemyAI::detectDistance)
+        .field("currentHitLeft", &EnemyAI::currentHitLeft)
+        .field("currentHealth", &EnemyAI::currentHealth)
+        .field("isDead", &EnemyAI::isDead)
+        .operation("HitEvent", &EnemyAI::HitEvent)
+        .operation("Dead", &EnemyAI::Dead);
+}
+
 }  // namespace
 
 void registerEnemyBehaviours() {
@@ -238,4 +353,7 @@ void registerEnemyBehaviours() {
     registerGroundEnemy(r);
     registerHelpers(r);
     registerProjectiles(r);
+    registerArcShooter(r);
+    registerOlderGroundEnemy(r);
+    registerSimpleWalker(r);
 }

@@ -1,5 +1,6 @@
 #include "enemies/SmartEnemyGrounded.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/CheckTargetHelper.h"
@@ -25,6 +26,12 @@ constexpr float kFlipDeadZone = 0.1f;      // no turning round for a character s
 constexpr float kLookRadius = 8;           // how far it looks round for the character's direction
 constexpr float kDestroyDelay = 2;         // seconds a dead body lies before it goes
 constexpr float kMinLookLength = 0.00001f;
+constexpr float kAtLimit = 0.001f;         // units: a patroller held at its limit is there
+constexpr float kChaseAttackReach = 0.3f;  // units across from its post by the character
+// Aim angles (degrees) by the direction to the character.
+constexpr float kAimStraight = 0.9f;       // |y| beyond this: straight up or down
+constexpr float kAimSideways = 0.5f;       // |x| beyond this: a level or diagonal aim
+constexpr int kAimUp = 90, kAimDiagonal = 45;
 
 rt::Entity* character() { return GameManager::Instance ? GameManager::Instance->playerEntity() : nullptr; }
 
@@ -54,9 +61,10 @@ void SmartEnemyGrounded::update() {
         velocity.x = 0;
         return;
     }
-    if (isPlayerDetected)
+    if (isPlayerDetected) {
         CheckTargetAndFlip();
-    else if (checkTarget->CheckTarget(isFacingRight() ? 1 : -1))
+        if (attackType == ATTACKTYPE::RANGE) aimAtCharacter();
+    } else if (checkTarget->CheckTarget(isFacingRight() ? 1 : -1))
         DetectPlayer(delayAttackWhenDetectPlayer);
     turnAtLimits();
 }
@@ -90,7 +98,29 @@ void SmartEnemyGrounded::turnAtLimits() {
     }
     const float x = entity().position().x;
     const bool right = isFacingRight();
-    if (!isPlayerDetected && ((!right && x <= _patrolLimitLeft) || (right && x > _patrolLimitRight))) isWaiting = true;
+    if (!isPlayerDetected && ((!right && x <= _patrolLimitLeft + kAtLimit) || (right && x >= _patrolLimitRight - kAtLimit)))
+        isWaiting = true;
+}
+
+// The aim snaps to level, diagonal or straight; between the bands it keeps the last one.
+void SmartEnemyGrounded::aimAtCharacter() {
+    if (!CheckTargetDirection()) return;
+    const rt::Vec2 d = lookAtPlayerDirection;
+    if (d.x == 0 && d.y == 0)
+        aim_angle = 0;
+    else if (d.y > kAimStraight)
+        aim_angle = kAimUp;
+    else if (d.y < -kAimStraight)
+        aim_angle = -kAimUp;
+    else if (std::fabs(d.x) > kAimSideways) {
+        if (d.y > -kAimSideways && d.y < kAimSideways)
+            aim_angle = 0;
+        else if (d.y > kAimSideways)
+            aim_angle = kAimDiagonal;
+        else if (d.y < -kAimSideways)
+            aim_angle = -kAimDiagonal;
+    }
+    AnimSetInt("lookAngle", aim_angle);
 }
 
 bool SmartEnemyGrounded::characterIsPlaying() const {
@@ -129,9 +159,44 @@ void SmartEnemyGrounded::walk(float dt) {
     else if (enemyState != ENEMYSTATE::WALK || enemyEffect == ENEMYEFFECT::FREEZE || (velocity.x < 0 && c.left) ||
              (isPlayerDetected && velocity.x > 0 && c.right))
         velocity.x = 0;
+    if (isPlayerDetected && (enemyType == ENEMYTYPE::INWATER || enemyType == ENEMYTYPE::FLY)) chase(dt);
     if (isStopping) velocity = {};
     if (onlyMoveWhenGrounded && !c.below) velocity.x = 0;
-    controller->Move(velocity * dt, false);
+    rt::Vec3 step = velocity * dt;
+    if (!isPlayerDetected) step.x = keptInPatrol(step.x);
+    controller->Move(step, false);
+}
+
+// Swimming or flying after the character: it holds itself at chasingOffset, on the side it
+// faces from, and strikes only from there. A swimmer never rises out of its water.
+void SmartEnemyGrounded::chase(float dt) {
+    if (enemyState == ENEMYSTATE::RUSHINTOPLAYER) {
+        velocity = rt::Vec3(rushIntoPlayerDirection * rushIntoPlayerSpeed, 0);
+        return;
+    }
+    const rt::Entity* c = character();
+    if (enemyState != ENEMYSTATE::WALK || !c) {
+        velocity = {};
+        return;
+    }
+    const rt::Vec2 at = entity().position().xy();
+    const rt::Vec2 post = c->position().xy() +
+                          rt::Vec2{std::fabs(chasingOffset.x) * (isFacingRight() ? -1.0f : 1.0f), chasingOffset.y};
+    const rt::Vec2 to = post - at;
+    const float length = to.length();
+    // Arriving, it stops on its post instead of swinging across it.
+    const rt::Vec2 v = length <= moveSpeed * dt ? (dt > 0 ? to * (1 / dt) : rt::Vec2{}) : to * (moveSpeed / length);
+    velocity = rt::Vec3(v, 0);
+    allowCheckAttack = std::fabs(at.x - post.x) < kChaseAttackReach;
+    if (enemyType == ENEMYTYPE::INWATER && at.y > waterLimitUp && velocity.y > 0) velocity.y = 0;
+}
+
+// A patrol's step ends at its limit: the turn there waits with the enemy inside.
+float SmartEnemyGrounded::keptInPatrol(float dx) const {
+    const float x = entity().position().x;
+    if (dx > 0 && x + dx > _patrolLimitRight) return std::max(0.0f, _patrolLimitRight - x);
+    if (dx < 0 && x + dx < _patrolLimitLeft) return std::min(0.0f, _patrolLimitLeft - x);
+    return dx;
 }
 
 // Colliders off (the death set that), it falls through the level.
@@ -228,14 +293,15 @@ void SmartEnemyGrounded::CheckTargetAndFlip() {
     if (isFacingRight() != (characterX > x)) Flip();
 }
 
-void SmartEnemyGrounded::CheckTargetDirection() {
+bool SmartEnemyGrounded::CheckTargetDirection() {
     rt::Physics* physics = world().system<rt::Physics>();
-    if (!physics) return;
+    if (!physics) return false;
     const rt::Vec2 at = entity().position().xy();
     const rt::RaycastHit hit = physics->circlecast(at, kLookRadius, {0, 0}, 0, playerLayer);
-    if (!hit) return;
+    if (!hit) return false;
     const rt::Vec2 to = hit.collider->entity().position().xy() - at;
     lookAtPlayerDirection = to.length() <= kMinLookLength ? rt::Vec2{} : to.normalized();
+    return true;
 }
 
 void SmartEnemyGrounded::Flip() {

@@ -13,6 +13,7 @@ public:
     rt::Vec2 _direction{1, 0};       ///< walking direction, (1, 0) or (-1, 0)
     bool isParachute = false;
     bool allowCheckAttack = true;
+    int aim_angle = 0;               ///< degrees: 0 level, ±45 diagonal, ±90 straight
     rt::Vec2 lookAtPlayerDirection;  ///< unit vector towards the character
     EnemyMeleeAttack* meleeAttack = nullptr;
 
@@ -31,8 +32,8 @@ public:
 
     /// Turns towards the character when it is behind.
     void CheckTargetAndFlip();
-    /// `lookAtPlayerDirection` towards the character when it is near.
-    void CheckTargetDirection();
+    /// `lookAtPlayerDirection` towards the character when it is near; false when it is not.
+    bool CheckTargetDirection();
     void Flip();
     void CheckAttack();
     void AllowCheckAttack() { allowCheckAttack = true; }
@@ -46,6 +47,9 @@ private:
     bool characterIsPlaying() const;
     void turnAtLimits();
     void walk(float dt);
+    void chase(float dt);
+    float keptInPatrol(float dx) const;
+    void aimAtCharacter();
     void fallOut(float dt);
     void countStanding(float dt);
     void meleeAttackCheck();

@@ -1,13 +1,102 @@
 #include "level/LevelRegistration.h"
 
 #include "level/GiveDamageToPlayer.h"
+#include "level/PathDefinition.h"
+#include "level/PlatformController.h"
+#include "level/PlatformControllerNEW.h"
+#include "level/PlatformControllerSwitcher.h"
+#include "level/SimplePathedMoving.h"
+#include "level/WheelRotation.h"
+#include "runtime/audio/AudioClip.h"
 #include "runtime/core/TypeRegistry.h"
 
+namespace {
+
+// ---- moving platforms ----
+
+template <class T> void registerTravel(rt::TypeBuilder<T>& b) {
+    b.field("localWaypoints", &WaypointTravel::localWaypoints)
+        .field("speed", &WaypointTravel::speed)
+        .field("cyclic", &WaypointTravel::cyclic)
+        .field("waitTime", &WaypointTravel::waitTime)
+        .field("easeAmount", &WaypointTravel::easeAmount)
+        .field("globalWaypoints", &WaypointTravel::globalWaypoints)
+        .field("fromWaypointIndex", &WaypointTravel::fromWaypointIndex)
+        .field("toWaypointIndex", &WaypointTravel::toWaypointIndex)
+        .field("percentBetweenWaypoints", &WaypointTravel::percentBetweenWaypoints)
+        .field("nextMoveTime", &WaypointTravel::nextMoveTime);
+}
+
+template <class T> rt::TypeBuilder<T> addPlatform(rt::TypeRegistry& r, const char* name) {
+    auto b = r.add<T>(name);
+    b.template inherits<RaycastController>().field("passengerMask", &PassengerPlatform::passengerMask);
+    registerTravel(b);
+    return b;
+}
+
+void registerPlatforms(rt::TypeRegistry& r) {
+    addPlatform<PlatformController>(r, "PlatformController");
+    auto b = addPlatform<PlatformControllerNEW>(r, "PlatformControllerNEW");
+    b.field("moveWhenPlayer", &PlatformControllerNEW::moveWhenPlayer)
+        .field("autoMove", &PlatformControllerNEW::autoMove)
+        .field("isLoop", &PlatformControllerNEW::isLoop)
+        .field("lookAtNextPoint", &PlatformControllerNEW::lookAtNextPoint)
+        .field("lookAtOffset", &PlatformControllerNEW::lookAtOffset)
+        .field("speedLook", &PlatformControllerNEW::speedLook)
+        .field("isReverseMoving", &PlatformControllerNEW::isReverseMoving)
+        .field("followTarget", &PlatformControllerNEW::followTarget)
+        .field("delayStart", &PlatformControllerNEW::delayStart)
+        .field("Paths", &PlatformControllerNEW::Paths)
+        .field("soundEndPoint", &PlatformControllerNEW::soundEndPoint)
+        .field("ASource", &PlatformControllerNEW::ASource)
+        .field("drawLine", &PlatformControllerNEW::drawLine)
+        .field("lineWidth", &PlatformControllerNEW::lineWidth)
+        .field("lineMat", &PlatformControllerNEW::lineMat)
+        .field("offsetLineZ", &PlatformControllerNEW::offsetLineZ)
+        .field("oldPercent", &PlatformControllerNEW::oldPercent)
+        .field("isStop", &PlatformControllerNEW::isStop)
+        .field("isManualControl", &PlatformControllerNEW::isManualControl)
+        .field("isStanding", &PlatformControllerNEW::isStanding)
+        .field("lookTempStop", &PlatformControllerNEW::lookTempStop)
+        .field("isFinishedWays", &PlatformControllerNEW::isFinishedWays)
+        .field("allowMoving", &PlatformControllerNEW::allowMoving)
+        .operation("Play", &PlatformControllerNEW::Play)
+        .operation("AllowLookAgain", &PlatformControllerNEW::AllowLookAgain)
+        .operation("IOnStopMovingOn", &PlatformControllerNEW::IOnStopMovingOn)
+        .operation("IOnStopMovingOff", &PlatformControllerNEW::IOnStopMovingOff)
+        .operation("Look", &PlatformControllerNEW::Look);
+}
+
+void registerPlatformParts(rt::TypeRegistry& r) {
+    r.add<PlatformControllerSwitcher>("PlatformControllerSwitcher")
+        .field("sound", &PlatformControllerSwitcher::sound)
+        .field("targetControl", &PlatformControllerSwitcher::targetControl)
+        .field("isStop", &PlatformControllerSwitcher::isStop)
+        .field("anim", &PlatformControllerSwitcher::anim);
+    auto s = r.add<SimplePathedMoving>("SimplePathedMoving");
+    s.field("use", &SimplePathedMoving::use)
+        .field("manualControl", &SimplePathedMoving::manualControl)
+        .field("delayOnStart", &SimplePathedMoving::delayOnStart)
+        .field("soundWhenMoveNextTarget", &SimplePathedMoving::soundWhenMoveNextTarget)
+        .field("playSoundWhenPlayerInRange", &SimplePathedMoving::playSoundWhenPlayerInRange)
+        .field("loop", &SimplePathedMoving::loop)
+        .field("_manualControl", &SimplePathedMoving::_manualControl)
+        .field("isPlaying", &SimplePathedMoving::isPlaying)
+        .operation("Play", &SimplePathedMoving::Play);
+    registerTravel(s);
+    r.add<WheelRotation>("WheelRotation").field("speed", &WheelRotation::speed).field("lastPos", &WheelRotation::lastPos);
+    r.add<PathDefinition>("PathDefinition");
+}
+
+}  // namespace
+
 void registerLevelBehaviours() {
-    rt::TypeRegistry::global()
-        .add<GiveDamageToPlayer>("GiveDamageToPlayer")
+    auto& r = rt::TypeRegistry::global();
+    r.add<GiveDamageToPlayer>("GiveDamageToPlayer")
         .field("DamageToPlayer", &GiveDamageToPlayer::DamageToPlayer)
         .field("rateDamage", &GiveDamageToPlayer::rateDamage)
         .field("pushPlayerBack", &GiveDamageToPlayer::pushPlayerBack)
         .field("nextDamage", &GiveDamageToPlayer::nextDamage);
+    registerPlatforms(r);
+    registerPlatformParts(r);
 }

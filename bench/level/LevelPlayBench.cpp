@@ -53,9 +53,10 @@ void playLevel(benchmark::State& state, const char* scene, const char* script) {
             store.save();
             state.ResumeTiming();
         }
-        const long before = allocationCount();
+        // The game's thread only: the store's writer commits on a thread of its own, off the frame.
+        const long before = allocationCountOnThisThread();
         level.step();
-        const long made = allocationCount() - before;
+        const long made = allocationCountOnThisThread() - before;
         if (made > 0) allocating.push_back({level.world().time().frameCount, made, store.hasUnsavedChanges()});
     }
     reportAllocations(state, allocating);
@@ -66,6 +67,6 @@ void BM_PlayLevel1(benchmark::State& state) { playLevel(state, "Level 1", "tests
 BENCHMARK(BM_PlayLevel1)->Iterations(2300)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayLevel3(benchmark::State& state) { playLevel(state, "Level 3", "tests/level-data/mainmenu/level3-finish.input"); }
-BENCHMARK(BM_PlayLevel3)->Iterations(1400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLevel3)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -98,6 +98,8 @@ const AnimatorController* AnimatorController::find(std::string_view path, std::s
             const Json root = Json::parse(text, nullptr, false);
             if (root.is_discarded()) throw LoadError(file + ": not valid JSON");
             c.controller = parse(root, std::string(path), file);
+            // Resolved now, with the level's load: a pooled copy first shown in play finds its clips ready.
+            c.controller->clips(nullptr);
         } catch (const LoadError& e) {
             c.error = e.what();
         }

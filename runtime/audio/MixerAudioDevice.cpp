@@ -25,8 +25,9 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
         return nullptr;
     }
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
+        // The audio subsystem stays up until the process ends: shutting it down here waits for
+        // its device watcher (a tenth of a second with no sound card), on the way to the first frame.
         Log::warning(std::string("No sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);

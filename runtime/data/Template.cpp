@@ -6,6 +6,7 @@
 #include "runtime/data/Assets.h"
 #include "runtime/data/JsonFile.h"
 #include "runtime/data/TiledMapConverter.h"
+#include "runtime/data/TiledMapJson.h"
 
 namespace rt {
 namespace {
@@ -26,12 +27,14 @@ std::string tiledType(const Json& j) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-bool isTiledMapFile(const std::string& file, const Json& j) { return file.ends_with(".tmj") || tiledType(j) == "map"; }
+bool isTiledMapFile(const std::string& file, const Json& j) {
+    return file.ends_with(".tmj") || file.ends_with(".tmx") || tiledType(j) == "map";
+}
 
 }  // namespace
 
 const Template* Template::load(const std::string& key, const std::string& resourcePath, const std::string& file,
-                               std::string* error) {
+                               TiledMapConverter::Files mapFiles, std::string* error) {
     Cache& c = cache();
     if (auto it = c.loaded.find(key); it != c.loaded.end()) return it->second.get();
     if (auto it = c.failed.find(key); it != c.failed.end()) {
@@ -39,10 +42,10 @@ const Template* Template::load(const std::string& key, const std::string& resour
         return nullptr;
     }
     try {
-        Json root = readJsonFile(file);
+        Json root = TiledMapJson::isXmlFile(file) ? TiledMapJson(file).root() : readJsonFile(file);
         if (file.ends_with(".tsj") || tiledType(root) == "tileset") throw LoadError(file + ": a Tiled tileset, not a map");
         const bool tiledMap = isTiledMapFile(file, root);
-        if (tiledMap) root = TiledMapConverter::convert(file, std::move(root));
+        if (tiledMap) root = TiledMapConverter::convert(file, std::move(root), mapFiles);
         if (!root.is_object()) throw LoadError(file + ": a template must be a JSON object");
         auto t = std::make_unique<Template>(resourcePath, file, std::move(root), tiledMap);
         const Template* ptr = t.get();
@@ -59,9 +62,9 @@ const Template* Template::find(std::string_view resourcePath, std::string* error
     namespace fs = std::filesystem;
     const std::string path(resourcePath);
     const std::string base = Assets::path("templates/" + path);
-    for (const char* ext : {".json", ".tmj"})
-        if (fs::is_regular_file(base + ext)) return load("res:" + path, path, base + ext, error);
-    if (error) *error = "no template \"" + path + "\" (looked for " + base + ".json and .tmj)";
+    for (const char* ext : {".json", ".tmj", ".tmx"})
+        if (fs::is_regular_file(base + ext)) return load("res:" + path, path, base + ext, TiledMapConverter::Files::AssetsOnly, error);
+    if (error) *error = "no template \"" + path + "\" (looked for " + base + ".json, .tmj and .tmx)";
     return nullptr;
 }
 
@@ -71,7 +74,8 @@ const Template* Template::fromFile(const std::string& file, std::string* error) 
         if (error) *error = file + ": no such file";
         return nullptr;
     }
-    return load("file:" + file, file, file, error);
+    // A map played from the command line may use the tilesets and images in its own folder.
+    return load("file:" + file, file, file, TiledMapConverter::Files::AlsoBesideTheMap, error);
 }
 
 std::shared_ptr<const Template> Template::fromJson(std::string name, Json root) {

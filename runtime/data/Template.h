@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/data/TiledMapConverter.h"
+
 namespace rt {
 
 using Json = nlohmann::json;
@@ -25,10 +27,10 @@ public:
     /// Made from a Tiled map (not a template file).
     bool isTiledMap() const { return tiledMap_; }
 
-    /// The template at a resource path under assets/templates/ (.json, else a Tiled .tmj), loaded
+    /// The template at a resource path under assets/templates/ (.json, else a Tiled .tmj or .tmx), loaded
     /// once. Null when missing or broken; `error` then says which file and what is wrong.
     static const Template* find(std::string_view resourcePath, std::string* error = nullptr);
-    /// A template or Tiled map from any file (a level played with --map).
+    /// A template or Tiled map from any file (a level played with --map); a map may use files beside it.
     static const Template* fromFile(const std::string& file, std::string* error = nullptr);
     /// A template made from JSON in memory (tests, tools).
     static std::shared_ptr<const Template> fromJson(std::string name, Json root);
@@ -38,8 +40,8 @@ public:
     static void clearCache();
 
 private:
-    static const Template* load(const std::string& key, const std::string& resourcePath,
-                                const std::string& file, std::string* error);
+    static const Template* load(const std::string& key, const std::string& resourcePath, const std::string& file,
+                                TiledMapConverter::Files mapFiles, std::string* error);
     std::string resourcePath_;
     std::string file_;
     Json root_;

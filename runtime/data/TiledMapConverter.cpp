@@ -10,12 +10,21 @@
 #include "runtime/core/LoadError.h"
 #include "runtime/data/TiledMapColliders.h"
 #include "runtime/data/TiledMapJson.h"
+#include "runtime/data/TiledMapTileData.h"
 #include "runtime/data/TiledMapTilesets.h"
 
 namespace rt {
 namespace {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// An infinite layer's extent in tiles either way, as for a finite map's width and height.
+constexpr long long kMaxSide = 1'000'000;
+constexpr long long kMaxChunkPosition = 1'000'000'000;
+constexpr int kMaxGroupDepth = 64;
+// All tile layers together, 4096 x 4096: far more than a level needs, and a bound on what crafted
+// sizes (or many huge layers) make the loader allocate.
+constexpr size_t kMaxTiles = size_t{1} << 24;
 
 bool isHexColor(const std::string& s) {
     return (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
@@ -48,7 +57,6 @@ private:
         if (map_.text(root, "type", "", "") != "map") map_.fail("", "not a Tiled map (\"type\" is not \"map\")");
         const std::string orientation = map_.text(root, "orientation", "");
         if (orientation != "orthogonal") map_.fail("", "only orthogonal maps are supported, not " + orientation);
-        if (map_.flag(root, "infinite", "", false)) map_.fail("", "infinite maps are not supported");
         width_ = positive(root, "width", "");
         height_ = positive(root, "height", "");
         tileWidth_ = positive(root, "tilewidth", "");
@@ -63,7 +71,7 @@ private:
 
     int positive(const Json& obj, const char* key, const std::string& where) const {
         const long long v = map_.integer(obj, key, where);
-        if (v <= 0 || v > 1'000'000) map_.fail(where, quoted(key) + ": expected a positive int");
+        if (v <= 0 || v > kMaxSide) map_.fail(where, quoted(key) + ": expected a positive int");
         return static_cast<int>(v);
     }
 
@@ -73,11 +81,14 @@ private:
     static std::string layerWhere(const std::string& path) { return "layer " + quoted(path); }
 
     // Names every object (unique within its layer) and records its path for object references.
-    void placeObjects(const Json& parent, const std::string& prefix) {
+    // Groups nest at most kMaxGroupDepth deep, so a crafted map cannot exhaust the stack here or later.
+    void placeObjects(const Json& parent, const std::string& prefix, int depth = 0) {
+        if (depth > kMaxGroupDepth) map_.fail(layerWhere(prefix), "groups nested deeper than " + std::to_string(kMaxGroupDepth));
         for (const Json& layer : map_.list(parent, "layers", prefix.empty() ? "" : layerWhere(prefix))) {
             const std::string path = prefix + map_.text(layer, "name", "", "");
             const std::string type = map_.text(layer, "type", layerWhere(path));
-            if (type == "group") placeObjects(layer, path + "/");
+            if (type == "group") placeObjects(layer, path + "/", depth + 1);
+            if (type == "tilelayer") claimTiles(layer, layerWhere(path));
             if (type != "objectgroup") continue;
             std::vector<PlacedObject>& placed = placed_[&layer];
             std::map<std::string, int> uses;
@@ -98,16 +109,26 @@ private:
         }
     }
 
+    // All tile layers together hold at most kMaxTiles, counted before any is unpacked: sizes no level
+    // needs, in one layer or over many, must not make the loader allocate without bound.
+    void claimTiles(const Json& layer, const std::string& where) {
+        const auto claim = [&](const Json& grid) {
+            const size_t count = static_cast<size_t>(positive(grid, "width", where)) * static_cast<size_t>(positive(grid, "height", where));
+            if (count > tilesLeft_) map_.fail(where, "the map's tile layers hold more than " + std::to_string(kMaxTiles) + " tiles");
+            tilesLeft_ -= count;
+        };
+        if (!layer.contains("chunks")) return claim(layer);
+        for (const Json& chunk : map_.list(layer, "chunks", where)) claim(chunk);
+    }
+
     // Tiled semantics: the instance's fields over the template's, properties merged by name.
     Json withTemplate(const Json& o, const std::string& where) {
         if (!o.is_object()) map_.fail(where, "expected an object");
         if (!o.contains("template")) return o;
-        const std::string file = map_.sibling(map_.text(o, "template", where));
+        const std::string file = map_.usedFile(map_.text(o, "template", where), "object template", where);
         auto cached = templates_.find(file);
         if (cached == templates_.end()) {
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) map_.fail(where, "no object template " + quoted(file));
-            const TiledMapJson t(file);
+            const TiledMapJson t = map_.open(file);
             if (t.text(t.root(), "type", "", "") != "template") t.fail("", "not a Tiled object template");
             if (!t.member(t.root(), "object", "").is_object()) t.fail("object", "expected an object");
             cached = templates_.emplace(file, t.root()["object"]).first;
@@ -140,40 +161,88 @@ private:
             Json e = {{"name", map_.text(layer, "name", "", "")},
                       {"position", {units(map_.number(layer, "offsetx", where, 0)), -units(map_.number(layer, "offsety", where, 0)), 0}}};
             applyProperties(layer, e, where, false);
+            if (map_.number(layer, "parallaxx", where, 1) != 1 || map_.number(layer, "parallaxy", where, 1) != 1)
+                map_.fail(where, "parallax scrolling (\"parallaxx\", \"parallaxy\") is not supported");
             const std::string type = map_.text(layer, "type", where);
             if (type == "tilelayer") tileLayer(layer, e, index, where);
             else if (type == "objectgroup") objectLayer(layer, e, where);
             else if (type == "group") e["children"] = layers(layer, path + "/");
-            else if (type != "imagelayer") map_.fail(where, "unknown layer type " + quoted(type));
+            else if (type == "imagelayer") map_.fail(where, "image layers are not supported");
+            else map_.fail(where, "unknown layer type " + quoted(type));
             out.push_back(std::move(e));
         }
         return out;
     }
 
+    // A tile layer's cells, from (column, row) of the map's grid: an infinite map's start anywhere.
+    struct TileGrid {
+        long long column = 0, row = 0;
+        int columns = 0, rows = 0;
+        std::vector<uint32_t> gids;  // row-major from the top
+    };
+
+    TileGrid tileGrid(const Json& layer, const std::string& where) const {
+        if (layer.contains("chunks")) return chunkedGrid(layer, where);
+        TileGrid grid{0, 0, positive(layer, "width", where), positive(layer, "height", where), {}};
+        grid.gids = decode(layer, layer, grid.columns, grid.rows, where);
+        return grid;
+    }
+
+    // An infinite map's layer: its chunks laid into one grid that spans them all.
+    TileGrid chunkedGrid(const Json& layer, const std::string& where) const {
+        std::vector<TileGrid> chunks;
+        long long left = 0, top = 0, right = 0, bottom = 0;
+        for (const Json& chunk : map_.list(layer, "chunks", where)) {
+            TileGrid c{map_.integer(chunk, "x", where), map_.integer(chunk, "y", where), positive(chunk, "width", where), positive(chunk, "height", where), {}};
+            const std::string at = where + ": chunk (" + std::to_string(c.column) + ", " + std::to_string(c.row) + ")";
+            if (std::llabs(c.column) > kMaxChunkPosition || std::llabs(c.row) > kMaxChunkPosition) map_.fail(at, "too far from the origin");
+            c.gids = decode(layer, chunk, c.columns, c.rows, at);
+            const bool first = chunks.empty();
+            left = first ? c.column : std::min(left, c.column);
+            top = first ? c.row : std::min(top, c.row);
+            right = first ? c.column + c.columns : std::max(right, c.column + c.columns);
+            bottom = first ? c.row + c.rows : std::max(bottom, c.row + c.rows);
+            chunks.push_back(std::move(c));
+        }
+        if (right - left > kMaxSide || bottom - top > kMaxSide ||
+            static_cast<size_t>(right - left) * static_cast<size_t>(bottom - top) > kMaxTiles)
+            map_.fail(where, "the chunks span " + std::to_string(right - left) + " x " + std::to_string(bottom - top) +
+                                 " tiles, more than a map may have (" + std::to_string(kMaxTiles) + ")");
+        TileGrid grid{left, top, static_cast<int>(right - left), static_cast<int>(bottom - top), {}};
+        grid.gids.assign(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), 0);
+        for (const TileGrid& c : chunks)
+            for (int r = 0; r < c.rows; ++r)
+                for (int col = 0; col < c.columns; ++col)
+                    if (const uint32_t gid = c.gids[static_cast<size_t>(r) * static_cast<size_t>(c.columns) + static_cast<size_t>(col)])
+                        grid.gids[static_cast<size_t>(c.row - top + r) * static_cast<size_t>(grid.columns) + static_cast<size_t>(c.column - left + col)] = gid;
+        return grid;
+    }
+
+    // The gids of a layer or chunk (`cells`), in the layer's encoding.
+    std::vector<uint32_t> decode(const Json& layer, const Json& cells, int columns, int rows, const std::string& where) const {
+        return TiledMapTileData::decode(map_, map_.member(cells, "data", where), map_.text(layer, "encoding", where, ""),
+                                        map_.text(layer, "compression", where, ""), columns, rows, where);
+    }
+
     // `index` counts every layer of the map in order: the renderer's sorting order.
     void tileLayer(const Json& layer, Json& e, int index, const std::string& where) {
-        if (layer.contains("chunks")) map_.fail(where, "infinite maps (chunks) are not supported");
-        if (map_.text(layer, "encoding", where, "csv") != "csv")
-            map_.fail(where, "compressed tile data is not supported (save with the CSV layer format)");
-        const int columns = positive(layer, "width", where), rows = positive(layer, "height", where);
-        const Json& data = map_.list(layer, "data", where);
-        if (data.size() != static_cast<size_t>(columns) * static_cast<size_t>(rows))
-            map_.fail(where, "\"data\" has " + std::to_string(data.size()) + " tiles, expected " +
-                                 std::to_string(static_cast<size_t>(columns) * static_cast<size_t>(rows)));
+        const TileGrid grid = tileGrid(layer, where);
+        const int columns = grid.columns, rows = grid.rows;
+        const std::vector<uint32_t>& data = grid.gids;
         const double tw = units(tileWidth_), th = units(tileHeight_);
         TiledMapColliders colliders(columns, rows, tw, th);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
-                const Json& v = data[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
-                if (v == 0) continue;
-                const std::string at = where + ": tile (" + std::to_string(c) + ", " + std::to_string(r) + ")";
-                if (!v.is_number_unsigned() || v.get<unsigned long long>() > 0xFFFFFFFFull) map_.fail(at, "expected a tile gid");
-                const auto gid = v.get<uint32_t>();
+                const uint32_t gid = data[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
+                if (gid == 0) continue;
+                const std::string at = where + ": tile (" + std::to_string(grid.column + c) + ", " + std::to_string(grid.row + r) + ")";
                 if (const TiledMapSolidTile* solid = tilesets_.solid(gid, at)) colliders.add(c, r, gid, *solid);
             }
         // Tiled 1.8 shows a layer without "visible" or "opacity" as hidden: the game does the same.
         const double opacity = map_.number(layer, "opacity", where, 0);
-        e["position"][1] = e["position"][1].get<double>() + static_cast<double>(height_) * th;
+        // The layer's entity sits at its grid's top-left corner.
+        e["position"][0] = e["position"][0].get<double>() + static_cast<double>(grid.column) * tw;
+        e["position"][1] = e["position"][1].get<double>() + static_cast<double>(height_ - grid.row) * th;
         e["behaviours"] = Json::array({{{"type", "TileMapRenderer"},
                                         {"enabled", map_.flag(layer, "visible", where, false) && opacity > 0},
                                         {"width", columns},
@@ -211,6 +280,7 @@ private:
         double x = map_.number(o, "x", where, 0), y = map_.number(o, "y", where, 0);
         const double w = map_.number(o, "width", where, 0), h = map_.number(o, "height", where, 0);
         const double rotation = map_.number(o, "rotation", where, 0);
+        if (o.contains("text")) map_.fail(where, "text objects are not supported");
         const bool point = map_.flag(o, "point", where, false), ellipse = map_.flag(o, "ellipse", where, false);
         const Json* outline = o.contains("polygon") ? &o["polygon"] : o.contains("polyline") ? &o["polyline"] : nullptr;
         if (!point && !outline && !o.contains("gid")) {
@@ -285,6 +355,8 @@ private:
             if (it == objectPaths_.end()) map_.fail(at, "no object with id " + std::to_string(v.get<long long>()) + " in the map");
             out = it->second;
             return true;
+        } else if (type == "class") {
+            expect(v.is_object(), "the class's members as an object");  // a record field's value
         } else map_.fail(at, "unsupported property type " + quoted(type));
         out = v;
         return true;
@@ -298,6 +370,7 @@ private:
     std::unordered_map<long long, std::string> objectPaths_;          // object id -> path from the map root
     std::unordered_map<std::string, Json> templates_;                 // .tj file -> its object
     int layerIndex_ = 0;
+    size_t tilesLeft_ = kMaxTiles;
 };
 
 Json convertMap(const TiledMapJson& map) {
@@ -308,12 +381,25 @@ Json convertMap(const TiledMapJson& map) {
     }
 }
 
+// The folder a designer's map may take its files from besides the assets ("level.tmx": the current one).
+std::string ownFolder(const std::string& mapFile, TiledMapConverter::Files files) {
+    if (files == TiledMapConverter::Files::AssetsOnly) return "";
+    std::error_code ec;
+    return std::filesystem::absolute(mapFile, ec).parent_path().string();
+}
+
 }  // namespace
 
-Json TiledMapConverter::convert(const std::string& mapFile) { return convertMap(TiledMapJson(mapFile)); }
+Json TiledMapConverter::convert(const std::string& mapFile, Files files) {
+    return convertMap(TiledMapJson(mapFile, ownFolder(mapFile, files)));
+}
 
-Json TiledMapConverter::convert(const std::string& mapFile, Json map) {
-    return convertMap(TiledMapJson(mapFile, std::move(map)));
+Json TiledMapConverter::convert(const std::string& mapFile, Json map, Files files) {
+    return convertMap(TiledMapJson(mapFile, std::move(map), ownFolder(mapFile, files)));
+}
+
+Json TiledMapConverter::convertText(const std::string& mapFile, const std::string& text, Files files) {
+    return convertMap(TiledMapJson::parse(mapFile, text, ownFolder(mapFile, files)));
 }
 
 }  // namespace rt

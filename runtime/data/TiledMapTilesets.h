@@ -42,6 +42,7 @@ private:
         std::unordered_map<uint32_t, TiledMapSolidTile> solids;  // by local tile id
     };
     void read(const TiledMapJson& source, const Json& tileset, uint32_t firstGid, const std::string& where);
+    void checkSupported(const TiledMapJson& source, const Json& tileset, const std::string& where) const;
     TiledMapSolidTile readSolid(const TiledMapJson& source, const Json& tile, const std::string& where) const;
 
     const TiledMapJson& map_;

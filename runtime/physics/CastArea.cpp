@@ -11,6 +11,11 @@
 #include "runtime/physics/WorldLimits.h"
 
 namespace rt {
+namespace {
+constexpr size_t kReservedCandidates = 64;  // a box among slopes, planks and enemies, with room to spare
+}  // namespace
+
+CastArea::CastArea() { candidates_.reserve(kReservedCandidates); }
 
 void CastArea::gather(Physics& physics, const Bounds2D& area, LayerMask mask, const Entity* ignore) {
     physics_ = &physics;

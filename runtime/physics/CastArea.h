@@ -22,6 +22,8 @@ struct Bounds2D;
 /// Valid until the colliders move (the next physics sync): gather again for every move.
 class CastArea {
 public:
+    CastArea();
+
     /// Gathers the colliders on `mask` whose boxes meet `area`, leaving out those of `ignore`.
     void gather(Physics& physics, const Bounds2D& area, LayerMask mask, const Entity* ignore);
     /// Forgets the colliders: until the next gather, nothing is cast.

@@ -36,7 +36,7 @@ private:
         int64_t cells() const { return int64_t{x1 - x0 + 1} * (y1 - y0 + 1); }
     };
     static constexpr int64_t kMaxCellsPerProxy = 256;
-    static constexpr size_t kCellCapacity = 8;  // ids a new cell has room for before it grows
+    static constexpr size_t kCellCapacity = 16;  // ids a new cell has room for: its tiles and the movers passing
     static constexpr size_t kReservedCells = 1024;  // cells made up front: a level's tiles and movers
 
     int cellOf(float v) const { return static_cast<int>(std::floor(v * inverse_)); }

@@ -20,6 +20,9 @@ namespace {
 
 constexpr float kMaxDistance = RaySegment::kMaxDistance;
 constexpr float kTouching = 1e-5f;
+// A caller's result buffer gets this much room at its first query, so later frames with more hits
+// than before do not grow it one hit at a time.
+constexpr size_t kReservedResults = 16;
 constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 // Rays longer than this (world units) walk Box2D's tree, which skips empty space faster than grid
 // cells; shorter ones, the mover's probes, are faster on the grid (see bench/physics).
@@ -63,6 +66,11 @@ b2CircleShape circleShape(float radius) {
     return circle;
 }
 
+template <class T> void startResults(std::vector<T>& out) {
+    out.clear();
+    if (out.capacity() < kReservedResults) out.reserve(kReservedResults);
+}
+
 }  // namespace
 
 bool Physics::accepts(const Proxy& p, LayerMask mask) const {
@@ -87,7 +95,7 @@ void Physics::sortAndMerge(std::vector<RaycastHit>& hits) {
 // ---- rays ----
 
 int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std::vector<RaycastHit>& out) {
-    out.clear();
+    startResults(out);
     if (!withinWorld(toVec(from)) || !withinWorld(toVec(to)) || from == to) return 0;
     RaySegment ray(from, to);
     b2RayCastInput& in = ray.in;
@@ -204,7 +212,7 @@ bool Physics::sweepShape(const b2Shape& target, const b2Transform& xfA, const b2
 
 int Physics::castShape(const b2Shape& shape, const b2Transform& at, Vec2 direction, float distance, LayerMask mask,
                        bool firstOnly, std::vector<RaycastHit>& out) {
-    out.clear();
+    startResults(out);
     if (!std::isfinite(distance)) return 0;
     const Vec2 dir = direction.normalized();
     distance = dir == Vec2{} ? 0.0f : std::clamp(distance, 0.0f, kMaxDistance);
@@ -258,7 +266,7 @@ int Physics::circlecastAll(Vec2 center, float radius, Vec2 direction, float dist
 
 int Physics::overlapShape(const b2Shape& shape, const b2Transform& at, LayerMask mask, bool firstOnly,
                           std::vector<Collider*>& out) {
-    out.clear();
+    startResults(out);
     b2AABB area;
     shape.ComputeAABB(&area, at, 0);
     if (!withinWorld(area)) return 0;
@@ -275,7 +283,7 @@ int Physics::overlapShape(const b2Shape& shape, const b2Transform& at, LayerMask
 }
 
 int Physics::overlapPointAll(Vec2 point, LayerMask mask, std::vector<Collider*>& out) {
-    out.clear();
+    startResults(out);
     if (!withinWorld(point)) return 0;
     const b2Vec2 p = toB2(point);
     grid_.queryBox({p, p}, [&](uint32_t id) {

@@ -7,9 +7,16 @@ namespace rt {
 
 float FramePacer::wait(int framesPerSecond) {
     Clock::time_point now = Clock::now();
-    if (last_ == Clock::time_point{}) last_ = due_ = now;
+    const auto period = framesPerSecond > 0
+                            ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))
+                            : Clock::duration::zero();
+    if (last_ == Clock::time_point{}) {
+        // The first frame is drawn at once, as one frame's length: nothing was on screen to pace.
+        last_ = now - period;
+        due_ = now;
+        return std::chrono::duration<float>(period).count();
+    }
     if (framesPerSecond > 0) {
-        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
         // Frames fall due on a fixed grid, so a late wake-up shortens the next wait instead of
         // slowing the game; after a stall the grid starts again from now.
         due_ = now - due_ > period ? now : due_ + period;

@@ -9,7 +9,7 @@ class FramePacer {
 public:
     /// Sleeps until 1/`framesPerSecond` s have passed since the last frame was due; returns the
     /// real seconds of the frame that ended (at most a quarter second, so a stall does not leap
-    /// the game ahead).
+    /// the game ahead). The first call returns at once, with one frame's length (0 without a rate).
     float wait(int framesPerSecond);
 
 private:

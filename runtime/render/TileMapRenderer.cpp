@@ -50,7 +50,7 @@ void TileMapRenderer::draw(RenderContext& context) const {
             const Vec2 bl{static_cast<float>(c) * tileSize.x, -static_cast<float>(r + 1) * tileSize.y};
             const Vec2 tr = bl + tileSize;
             const RenderContext::Quad corners{toWorld.apply(bl), toWorld.apply({tr.x, bl.y}), toWorld.apply(tr), toWorld.apply({bl.x, tr.y})};
-            const Texture* t = context.textures().asset(set->image);
+            const Texture* t = set->outsideAssets() ? context.textures().file(set->image) : context.textures().asset(set->image);
             if (!t) {
                 context.worldQuad(nullptr, corners, RenderContext::kFullUv, color);
                 continue;

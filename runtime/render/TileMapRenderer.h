@@ -11,13 +11,13 @@ namespace rt {
 
 /// Draws a grid of tiles. The entity sits at the map's top-left corner; world y goes up, so row r
 /// draws at y = -(r + 1) * tileSize.y from it. Gids keep Tiled's flip bits (31 horizontal, 30
-/// vertical, 29 diagonal); 0 is an empty cell.
+/// vertical, 29 diagonal; 28, a hexagonal map's turn, means nothing here); 0 is an empty cell.
 class TileMapRenderer : public Drawable {
 public:
     static constexpr uint32_t kFlipHorizontal = 0x80000000u;
     static constexpr uint32_t kFlipVertical = 0x40000000u;
     static constexpr uint32_t kFlipDiagonal = 0x20000000u;
-    static constexpr uint32_t kGidMask = 0x1FFFFFFFu;
+    static constexpr uint32_t kGidMask = 0x0FFFFFFFu;
 
     int width = 0, height = 0;            ///< in tiles
     std::vector<uint32_t> data;           ///< gids, row-major, top row first

@@ -7,7 +7,8 @@
 namespace rt {
 
 /// One tileset of a tile map: tiles firstgid .. firstgid + tileCount - 1 cut from `image`
-/// (an assets-relative PNG path) in rows of `columns`.
+/// (an assets-relative PNG path, or an absolute one for a designer's map in their own folder) in
+/// rows of `columns`.
 struct TileSet {
     int firstgid = 1;
     std::string image;
@@ -16,6 +17,8 @@ struct TileSet {
     int margin = 0, spacing = 0;
     int tileCount = 0;
     bool operator==(const TileSet&) const = default;
+    /// Whether `image` is a file of its own rather than under the assets folder.
+    bool outsideAssets() const { return !image.empty() && image.front() == '/'; }
 };
 
 /// Tile gids: unsigned 32-bit numbers (Tiled keeps flip flags in the top bits, beyond int's range).

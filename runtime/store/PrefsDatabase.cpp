@@ -153,7 +153,7 @@ Outcome readValues(sqlite3* db, const fs::path& file, PrefsEntries& values, std:
         std::string key = columnText(statement.get(), 0);
         std::string problem;
         if (std::optional<PrefsValue> value = readValue(statement.get(), problem)) {
-            values.insert_or_assign(std::move(key), PrefsEntry{std::move(value), false});
+            entryFor(values, key) = PrefsEntry{std::move(value), false};
             continue;
         }
         Log::warning("The saved data " + file.string() + " holds an unreadable value under \"" + key + "\" (" + problem +

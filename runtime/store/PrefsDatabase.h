@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,14 @@ struct PrefsKeyHash {
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
-using PrefsEntries = std::unordered_map<std::string, PrefsEntry, PrefsKeyHash, std::equal_to<>>;
+/// Every key with its entry. The map's memory resource also holds the key texts (see PrefsKeyRoom).
+using PrefsEntries = std::pmr::unordered_map<std::pmr::string, PrefsEntry, PrefsKeyHash, std::equal_to<>>;
+
+/// The entry of `key`, made without a value when the key is new.
+inline PrefsEntry& entryFor(PrefsEntries& entries, std::string_view key) {
+    if (const auto it = entries.find(key); it != entries.end()) return it->second;
+    return entries.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple()).first->second;
+}
 
 struct SqliteStatementDeleter {
     void operator()(sqlite3_stmt* statement) const;

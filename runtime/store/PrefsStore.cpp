@@ -15,9 +15,10 @@ template <class T> using Stored = std::conditional_t<std::is_same_v<T, std::stri
 
 }  // namespace
 
-PrefsStore::PrefsStore() = default;
+PrefsStore::PrefsStore() { values_.reserve(PrefsKeyRoom::keys); }
 
 PrefsStore::PrefsStore(const std::filesystem::path& file) {
+    values_.reserve(PrefsKeyRoom::keys);
     PrefsDatabase::Opened opened = PrefsDatabase::open(file, values_);
     condition_ = opened.condition;
     if (opened.database) writer_ = std::make_unique<PrefsWriter>(std::move(opened.database), values_);
@@ -70,12 +71,8 @@ void PrefsStore::setFloat(std::string_view key, float value) { set(key, value); 
 void PrefsStore::setString(std::string_view key, std::string_view value) { set(key, value); }
 
 template <class T> void PrefsStore::set(std::string_view key, T value) {
-    auto it = values_.find(key);
-    if (it == values_.end()) {
-        it = values_.emplace(std::string(key), PrefsEntry{}).first;
-        if (writer_) writer_->addKey(it->first);
-    }
-    PrefsEntry& entry = it->second;
+    if (writer_ && values_.find(key) == values_.end()) writer_->addKey(key);
+    PrefsEntry& entry = entryFor(values_, key);
     // Assigning in place keeps a text's buffer.
     auto* current = entry.value ? std::get_if<Stored<T>>(&*entry.value) : nullptr;
     if (current && *current == value) return;  // unchanged: nothing to flush

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "runtime/store/PrefsDatabase.h"
+#include "runtime/store/PrefsKeyRoom.h"
 #include "runtime/store/PrefsWriter.h"
 
 namespace rt {
@@ -46,8 +47,8 @@ public:
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
     bool hasKey(std::string_view key) const;
 
-    /// Writes take effect at once for reads and reach the file at the next flush point. Only a key's
-    /// first write, or a text longer than the key held before, allocates.
+    /// Writes take effect at once for reads and reach the file at the next flush point. Only a text
+    /// longer than the key held before allocates (and a key's first write once PrefsKeyRoom::keys are taken).
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
@@ -80,7 +81,8 @@ private:
     void flush(bool mayWait);
     bool needsFlush() const { return dirty_ || clearPending_ || (writer_ && writer_->failed()); }
 
-    PrefsEntries values_;  // every key seen; deleted ones without a value until they are written again
+    PrefsKeyRoom keyRoom_;   // values_'s: a key's first write allocates nothing
+    PrefsEntries values_{keyRoom_.resource()};  // every key seen; deleted ones without a value until they are written again
     bool dirty_ = false;         // some entry changed since the last flush
     bool clearPending_ = false;  // deleteAll() since the last flush
     bool handOverNextTick_ = false;  // the last flush point found the writer busy with its buffer

@@ -9,10 +9,9 @@ namespace {
 void carry(PrefsEntries& from, PrefsEntries& to) {
     for (auto& [key, entry] : from) {
         if (!entry.dirty) continue;
-        auto it = to.find(key);
-        if (it == to.end()) it = to.emplace(key, PrefsEntry{}).first;
-        it->second.value = entry.value;
-        it->second.dirty = true;
+        PrefsEntry& carried = entryFor(to, key);
+        carried.value = entry.value;
+        carried.dirty = true;
         entry.dirty = false;
     }
 }
@@ -24,7 +23,8 @@ void markWritten(PrefsEntries& entries) {
 }  // namespace
 
 PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> database, const PrefsEntries& known)
-    : database_(std::move(database)), thread_([this] { run(); }) {
+    : database_(std::move(database)), handed_(keyRoom_.resource()), thread_([this] { run(); }) {
+    handed_.reserve(PrefsKeyRoom::keys);
     for (const auto& [key, entry] : known) addKey(key);
 }
 
@@ -37,9 +37,9 @@ PrefsWriter::~PrefsWriter() {
     thread_.join();
 }
 
-void PrefsWriter::addKey(const std::string& key) {
+void PrefsWriter::addKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    handed_.try_emplace(key);
+    entryFor(handed_, key);
 }
 
 bool PrefsWriter::handOver(PrefsEntries& entries, bool clearAll, bool mayWait) {

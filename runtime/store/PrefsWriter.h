@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "runtime/store/PrefsDatabase.h"
+#include "runtime/store/PrefsKeyRoom.h"
 
 namespace rt {
 
@@ -23,7 +24,7 @@ public:
     PrefsWriter& operator=(const PrefsWriter&) = delete;
 
     /// Makes room for a key first written now, so that handing it over later allocates nothing.
-    void addKey(const std::string& key);
+    void addKey(std::string_view key);
     /// Copies the dirty entries of `entries` for the next commit (clearing their flags) and wakes the
     /// thread; never waits for the disk. The thread holds the hand-over buffer for a few microseconds
     /// at a time: unless `mayWait`, it returns false then, having handed nothing over. Allocates only
@@ -44,6 +45,7 @@ private:
     std::mutex mutex_;
     std::condition_variable work_, written_;
     // Shared with the game's thread, under mutex_:
+    PrefsKeyRoom keyRoom_;              // handed_'s: adding a key allocates nothing
     PrefsEntries handed_;               // the latest value of each key handed over and not yet taken
     bool handedClear_ = false;          // a delete-all was handed over and not yet taken
     std::uint64_t handedTicket_ = 0;    // hand-overs so far

@@ -117,7 +117,7 @@ TEST_F(HeadlessRunTest, BadInputIsOneLineAndANonZeroExit) {
         {"--headless --map " + (dir / "unknown-class.tmj").string(), "unknown-class.tmj: children[0].children[0].template: no template \"Level/PalmTree\""},
         {"--headless --map " + tileset, "tileset.tsj: a Tiled tileset, not a map"},
         {"--headless --map " + (dir / "empty.json").string(), "empty.json: not a Tiled map"},
-        {"--headless --map " + (dir / "level.tmx").string(), "level.tmx: a Tiled XML file; only Tiled's JSON formats are read"},
+        {"--headless --map " + (dir / "level.tmx").string(), "level.tmx: missing \"width\""},
         {"--headless --map " + dir.string(), ": a folder, not a file"},
         {"--headless --input " + dir.string(), ": a folder, not an input script"},
         {"--headless --frames 1 --trace - --watch Nobody.speed", "no behaviour class named \"Nobody\""},

@@ -16,6 +16,8 @@
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/Template.h"
 #include "runtime/physics/BoxCollider2D.h"
+#include "runtime/physics/Rigidbody2D.h"
+#include "session/ICanTakeDamage.h"
 #include "session/SoundManager.h"
 #include "tests/level-data/LevelScene.h"
 #include "world/SpawnSystemHelper.h"
@@ -33,6 +35,17 @@ inline rt::Entity& there(rt::Entity* e) {
     if (!e) throw std::runtime_error("missing entity");
     return *e;
 }
+
+/// Stands in for what enemy shots hit: counts the blows on a box of the "Player" layer.
+class Target final : public rt::Behaviour, public ICanTakeDamage {
+public:
+    int hits = 0;
+    int last = 0;
+    void TakeDamage(int damage, rt::Vec2, rt::Entity*, rt::Vec3) override {
+        ++hits;
+        last = damage;
+    }
+};
 
 class EnemyFixture : public LevelScene {
 protected:
@@ -81,6 +94,19 @@ protected:
         box.size = size;
         box.refresh();
         return e;
+    }
+    /// A Target box centred at `at`, 0.7 by 1.4 (the character's size) unless given.
+    Target& target(rt::Vec2 at, rt::Vec2 size = {0.7f, 1.4f}) {
+        rt::Entity& e = world.create("Target");
+        e.setLayer(rt::Layers::index("Player"));
+        e.setPosition(at);
+        auto& box = e.add<rt::BoxCollider2D>();
+        box.size = size;
+        box.refresh();
+        auto& body = e.add<rt::Rigidbody2D>();
+        body.bodyType = rt::RigidbodyType2D::Kinematic;
+        body.applySettings();
+        return e.add<Target>();
     }
     /// How often a clip was played as a one-shot.
     int played(const std::string& clip) const {

@@ -6,34 +6,12 @@
 #include "enemies/FallingProjectileBulletBullet.h"
 #include "enemies/PathedProjectile.h"
 #include "player/weapons/SimpleProjectile.h"
-#include "runtime/physics/Rigidbody2D.h"
 #include "tests/enemies/EnemyFixture.h"
 
 namespace {
 
-/// Stands in for what enemy shots hit: counts the blows on a box of the "Player" layer.
-class Target final : public rt::Behaviour, public ICanTakeDamage {
-public:
-    int hits = 0;
-    int last = 0;
-    void TakeDamage(int damage, rt::Vec2, rt::Entity*, rt::Vec3) override {
-        ++hits;
-        last = damage;
-    }
-};
-
 class EnemyProjectileTest : public EnemyFixture {
 protected:
-    Target& target(rt::Vec2 at) {
-        rt::Entity& e = world.create("Target");
-        e.setLayer(rt::Layers::index("Player"));
-        e.setPosition(at);
-        e.add<rt::Rigidbody2D>().bodyType = rt::RigidbodyType2D::Kinematic;
-        auto& box = e.add<rt::BoxCollider2D>();
-        box.size = {0.7f, 1.4f};
-        box.refresh();
-        return e.add<Target>();
-    }
     ArrowProjectile& arrow(rt::Vec2 from, rt::Vec2 velocity) {
         auto& a = component<ArrowProjectile>(&place("Enemies/Arrow", from));
         a.Init(velocity, 0);

@@ -22,6 +22,7 @@
 #include "session/GameFinishFlag.h"
 #include "session/GameManager.h"
 #include "session/GlobalValue.h"
+#include "world/SpawnSystemHelper.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr float kLowestGround = 5;    // the start and the finish run: anything 
 constexpr float kSteepFaceFoot = 35;  // x where the steep face leaves the ground it blocks
 constexpr float kSpikesRight = 49;    // under the bridge's left end, at the foot of the hill
 constexpr float kSecondCheckpoint = 58;
+constexpr int kPooledCopies = 20;     // of each effect and bullet, as the level scene preloads
 
 /// Remembers the tags and names of the triggers the character touches, whatever reacts to them.
 class TouchedTriggers final : public rt::Behaviour {
@@ -55,6 +57,13 @@ class LevelMap1 : public LevelScene {
 protected:
     void SetUp() override {
         LevelScene::SetUp();
+        // The parts of "Level 1" that the fight needs: the session's layers, the effect pool and the gun.
+        session->playerLayer = rt::Layers::mask({"Player"});
+        session->enemyLayer = rt::Layers::mask({"Enemies"});
+        auto& pool = world.create("Pool").add<SpawnSystemHelper>();
+        for (const char* fx : {"Weapons/Bullet", "Weapons/HitSpark", "Weapons/Explosion"})
+            pool.PreloadObject({rt::Template::find(fx)}, kPooledCopies);
+        place("Weapons/GunManager");
         place("Level/LevelCamera");
         place("LevelMap/Final Level/Level Map 1");
         place("Player/Player");
@@ -122,12 +131,24 @@ TEST_F(LevelMap1, TheKeyboardScriptReachesTheFlag) {
     EXPECT_NEAR(session->currentCheckpoint.x, kSecondCheckpoint, 1e-3f);
     EXPECT_FALSE(touched->touched("DeadZone"));
     EXPECT_FALSE(touched->touchedNamed("Spikes")) << "the spikes lie off the way";
-    EXPECT_LT(hero->Health, hero->maxHealth) << "the walkers on the way butt a character that only runs past";
+    EXPECT_LT(hero->Health, hero->maxHealth) << "the enemies on the way hurt a character that runs and shoots";
+    EXPECT_GT(hero->Health, 0) << "and it fought its way through";
+    EXPECT_FALSE(hero->isDead);
     EXPECT_LT(smallestView, 5.0f) << "the camera zooms in under the bridge";
     EXPECT_GT(furthestView, 80) << "the camera follows to the flag";
     const CameraLookPoint* look = world.findObjectOfType<CameraLookPoint>();
     ASSERT_NE(look, nullptr);
     EXPECT_TRUE(look->isWorked) << "the camera showed the flag";
+}
+
+// The bee that patrols over the start finds a character that never moves and stings it to death.
+TEST_F(LevelMap1, ACharacterThatStandsStillDies) {
+    world.step(kFrame);
+    session->StartGame();
+    const rt::Vec2 start = feet();
+    stepUntil([&] { return hero->isDead; }, 60);
+    EXPECT_TRUE(hero->isDead);
+    EXPECT_NEAR(feet().x, start.x, 0.5f) << "where it stood";
 }
 
 // From the second checkpoint back left under the bridge onto the spikes, holding Left: each hit

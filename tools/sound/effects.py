@@ -113,6 +113,25 @@ EFFECTS = {
     "enemy_butt": [dict(length=0.12, wave_kind="square", duty=0.3, freq=180, freq_end=90, volume=0.3, decay=2),
                    dict(at=0.04, length=0.1, wave_kind="noise", freq=1200, freq_end=300, volume=0.35, decay=2.5,
                         lowpass=0.4)],
+    # Ground, water and air enemies: a flyer's sting, a swimmer's bite, a bow loosed, a crawler squashed.
+    "flyer_sting": [dict(length=0.1, wave_kind="saw", freq=900, freq_end=1500, volume=0.22, decay=2.5)],
+    "swimmer_bite": [dict(length=0.08, wave_kind="noise", freq=1800, freq_end=600, volume=0.4, decay=3, lowpass=0.5),
+                     dict(at=0.05, length=0.06, wave_kind="square", duty=0.5, freq=300, freq_end=200, volume=0.2,
+                          decay=3)],
+    "bow_loose": [dict(length=0.18, wave_kind="triangle", freq=180, freq_end=90, volume=0.35, decay=2, vibrato=(40, 6)),
+                  dict(length=0.12, wave_kind="noise", freq=6000, freq_end=2500, volume=0.2, decay=2.5)],
+    "crawler_squash": [dict(length=0.14, wave_kind="noise", freq=900, freq_end=200, volume=0.45, decay=2.2,
+                            lowpass=0.4)],
+    # ---- moving platforms ----
+    # A platform turning back at the end of its path: a clank of steel and a short creak.
+    "platform_end": [dict(length=0.1, wave_kind="noise", freq=3500, freq_end=1500, volume=0.35, decay=2.5,
+                          lowpass=0.5),
+                     dict(length=0.18, wave_kind="square", duty=0.3, freq=160, freq_end=120, volume=0.22,
+                          decay=1.8, vibrato=(18, 3))],
+    # The platform switch flipped by a shot: a click and a rising hum.
+    "platform_switch": [dict(length=0.04, wave_kind="noise", freq=6000, volume=0.35, decay=3),
+                        dict(at=0.03, length=0.2, wave_kind="triangle", freq=330, freq_end=520, volume=0.3,
+                             decay=1.4)],
 }
 
 

@@ -103,10 +103,22 @@ TEST_F(MainMenuScenario, TheThirdLevelPlaysToTheFlag) {
     std::ifstream in(kLevel3Script);
     std::stringstream script;
     script << in.rdbuf();
-    const std::vector<Json> rows = run("--scene \"Level 3\" --frames 1400", script.str(), "level3");
+    const std::vector<Json> rows = run("--scene \"Level 3\" --frames 1700", script.str(), "level3");
     ASSERT_NE(firstRow(rows, "Level 3", "Finish"), nullptr) << "the run never reached the flag";
     for (const Json& r : rows) EXPECT_NE(r["state"], "Waiting") << "the character died at frame " << r["frame"];
     EXPECT_EQ(rows.back()["state"], "Finish");
+    // Over the water and over the switch's pit the character rides a platform: standing on its deck
+    // (level with the bank it left) every frame of the way.
+    int riding = 0;
+    for (const Json& r : rows) {
+        const double x = r["player"]["x"], y = r["player"]["y"];
+        const bool overWater = x > 28.4 && x < 33.6, overPit = x > 43.0 && x < 47.6;
+        if (!overWater && !overPit) continue;
+        ++riding;
+        EXPECT_TRUE(r["player"]["grounded"]) << "frame " << r["frame"];
+        EXPECT_NEAR(y, overWater ? 6.0 : 5.0, 1e-3) << "frame " << r["frame"];
+    }
+    EXPECT_GT(riding, 200);
 }
 
 // Pictures of every screen, kept in the build folder for a person to look at:

@@ -73,12 +73,13 @@ TEST(AnimatorController, BadDataNamesFileAndPlace) {
 
 TEST(AnimatorController, FindsFilesByResourcePathAndReportsMissingClips) {
     AnimAssets::write("anim/walker.json", R"({"states": [{"name": "Walk", "clip": "hero/walk"}]})");
+    rt::LogCapture log;
     const rt::AnimatorController* c = rt::AnimatorController::find("anim/walker");
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(rt::AnimatorController::find("anim/walker"), c);
-    rt::LogCapture log;
-    EXPECT_EQ(c->clips(nullptr)[0].clip, nullptr);
+    // The clips are looked up with the file, so a missing one is reported at load, not in play.
     EXPECT_TRUE(log.contains(rt::LogLevel::Error, "sprite sheet \"hero\" has no clip \"walk\""));
+    EXPECT_EQ(rt::AnimatorController::find("anim/walker"), c);
+    EXPECT_EQ(c->clips(nullptr)[0].clip, nullptr);
 
     std::string error;
     EXPECT_EQ(rt::AnimatorController::find("anim/none", &error), nullptr);

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "runtime/physics/CastArea.h"
 #include "tests/runtime/physics/PhysicsWorld.h"
 
@@ -47,6 +48,28 @@ TEST_F(CastAreaTest, ReportsWhatPhysicsReports) {
 
     area.clear();
     EXPECT_EQ(area.raycastAll({0, 3}, {0, -1}, 5, got), 0);
+}
+
+// A mover's casts in play allocate nothing: its area holds a crowd of neighbours, a query buffer
+// takes room at its first use rather than one hit at a time, and a body entering a cell full of
+// tiles finds room there.
+TEST_F(CastAreaTest, MovesAmongManyCollidersAllocateNothing) {
+    for (int i = 0; i < 8; ++i) box("tile", {0.1f + 0.2f * static_cast<float>(i), 0.5f}, {0.1f, 0.1f});  // one grid cell
+    for (int i = 0; i < 12; ++i) box("stair", {-8 + 0.4f * static_cast<float>(i), -1}, {0.3f, 0.3f});
+    Entity& crate = box("crate", {-4, 0.5f}, {0.2f, 0.2f}).entity();
+    body(crate, RigidbodyType2D::Kinematic);
+    CastArea area;
+    std::vector<RaycastHit> hits;
+    steps(1);
+    physics.raycastAll({-9, -1}, {1, 0}, 1, LayerMask::all(), hits);  // the buffer's first use: one hit
+
+    const long before = allocationCountOnThisThread();
+    area.gather(physics, {{-9, -2}, {9, 2}}, LayerMask::all(), nullptr);
+    EXPECT_EQ(area.raycastAll({-9, -1}, {1, 0}, 18, hits), 12);
+    EXPECT_EQ(physics.raycastAll({-9, -1}, {1, 0}, 18, LayerMask::all(), hits), 12);
+    crate.setPosition(Vec2{0.9f, 0.5f});
+    steps(1);
+    EXPECT_EQ(allocationCountOnThisThread() - before, 0);
 }
 
 }  // namespace

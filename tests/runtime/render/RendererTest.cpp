@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <tuple>
+
 #include "runtime/core/Log.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/Renderer.h"
@@ -92,6 +94,33 @@ TEST_F(RendererTest, HeadlessScreenshotOfAFixedScene) {
     EXPECT_TRUE(isColour(at(s, -4, -0.7f), 0, 0, 255));
     EXPECT_TRUE(isColour(at(s, -4, -2.7f), 0x20, 0x40, 0x60));
     EXPECT_TRUE(isColour(at(s, 3, -4.5f), 255, 255, 255));
+}
+
+// The split tile (red left, blue right) with Tiled's flips: the diagonal flip turns the halves to top
+// and bottom, and with the vertical flip too it is a quarter turn anticlockwise (red at the bottom).
+TEST_F(RendererTest, TileFlipsTurnTheTileAsTiledShowsIt) {
+    make(R"({"children": [
+        {"name": "Tiles", "position": [-8, 5, 0], "behaviours": [{"type": "TileMapRenderer", "width": 3, "height": 1,
+          "data": [536870915, 1610612739, 3221225475], "color": "#ffffff",
+          "tilesets": [{"firstgid": 1, "image": "sprites/blocks.png", "columns": 3, "tileWidth": 32, "tileHeight": 32, "tileCount": 3}]}]}
+    ]})");
+    SDL_Surface* s = shoot();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* flips;
+        float x;
+        SDL_Color topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const SDL_Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    const Case cases[] = {{"diagonal", -7.5f, red, red, blue, blue},
+                          {"diagonal and vertical", -6.5f, blue, blue, red, red},
+                          {"horizontal and vertical", -5.5f, blue, red, blue, red}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flips);
+        for (const auto& [dx, dy, colour] : {std::tuple{-0.25f, 0.25f, c.topLeft}, std::tuple{0.25f, 0.25f, c.topRight},
+                                             std::tuple{-0.25f, -0.25f, c.bottomLeft}, std::tuple{0.25f, -0.25f, c.bottomRight}})
+            EXPECT_TRUE(isColour(at(s, c.x + dx, 4.5f + dy), colour.r, colour.g, colour.b)) << dx << ", " << dy;
+    }
 }
 
 TEST_F(RendererTest, SortingLayersThenOrdersThenCreationDecideWhatIsOnTop) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "bench/support/AllocationCounter.h"
 #include "runtime/core/Log.h"
 #include "runtime/store/PrefsStore.h"
 #include "tests/support/TempFolder.h"
@@ -88,6 +89,34 @@ TEST(PrefsStore, ValuesAreReadAtOnceAndSurviveReopening) {
     }  // closing flushes
     rt::PrefsStore reopened(file);
     check(reopened);
+}
+
+// The keys of a level are first written in play (a pickup, a checkpoint): the store and its writer
+// make room for keys when they open, so those writes reach no heap, long keys included.
+TEST(PrefsStore, FirstWritesOfNewKeysAllocateNothingAndAreSaved) {
+    const TempFolder dir;
+    const fs::path file = dir / rt::PrefsStore::fileName;
+    std::vector<std::string> keys;
+    for (int i = 0; i < 100; ++i) keys.push_back((i % 2 ? "Level" : "AKeyLongerThanAnyShortStringBuffer") + std::to_string(i));
+    {
+        rt::PrefsStore store(file);
+        const long before = allocationCountOnThisThread();
+        for (int i = 0; i < 100; ++i) {
+            if (i % 3) store.setInt(keys[i], i);
+            else store.setFloat(keys[i], 0.5f * static_cast<float>(i));
+        }
+        store.deleteKey(keys[0]);
+        store.setInt(keys[0], -1);  // a deleted key written again
+        EXPECT_EQ(allocationCountOnThisThread() - before, 0);
+        store.save();
+        ASSERT_TRUE(store.waitUntilWritten());
+    }
+    const rt::PrefsStore reopened(file);
+    EXPECT_EQ(reopened.getInt(keys[0]), -1);
+    for (int i = 1; i < 100; ++i) {
+        if (i % 3) EXPECT_EQ(reopened.getInt(keys[i]), i) << keys[i];
+        else EXPECT_EQ(reopened.getFloat(keys[i]), 0.5f * static_cast<float>(i)) << keys[i];
+    }
 }
 
 TEST(PrefsStore, DeletesReachTheFileInTheSameFlushAsLaterWrites) {

@@ -1,99 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
-#include <unistd.h>
-
-#include "runtime/core/LoadError.h"
-#include "runtime/data/Assets.h"
-#include "runtime/data/TiledMapConverter.h"
+#include "tests/runtime/data/tiled/TiledMapFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using rt::Json;
-
-constexpr uint32_t kFlipH = 0x80000000u;
-constexpr uint32_t kFlipV = 0x40000000u;
-
-Json property(const std::string& name, const std::string& type, Json value) {
-    return {{"name", name}, {"type", type}, {"value", std::move(value)}};
-}
-
-// 4 tiles of 16 px; tile 1 solid "Ground", tile 2 a "Through" platform, tile 3 a slope rising to the right.
-Json groundTileset() {
-    return {{"name", "ground"}, {"image", "../tiles/ground.png"}, {"columns", 4}, {"tilecount", 4},
-            {"tilewidth", 16}, {"tileheight", 16}, {"margin", 0}, {"spacing", 0},
-            {"tiles", {{{"id", 0}, {"properties", {property("layer", "string", "Ground")}}},
-                       {{"id", 1}, {"properties", {property("layer", "string", "Ground"), property("tag", "string", "Through")}}},
-                       {{"id", 2}, {"properties", {property("layer", "string", "Ground"), property("points", "string", "0,0 1,0 1,1")}}}}}};
-}
-
-Json tileLayer(const std::string& name, int w, int h, std::vector<uint32_t> data) {
-    return {{"type", "tilelayer"}, {"name", name}, {"width", w}, {"height", h}, {"data", data},
-            {"visible", true}, {"opacity", 1}};
-}
-
-Json objectLayer(const std::string& name, Json objects) {
-    return {{"type", "objectgroup"}, {"name", name}, {"objects", std::move(objects)}, {"visible", true}, {"opacity", 1}};
-}
-
-// A 6x4 map of 16 px tiles. A list of layers, not a Json: compilers differ on whether "{layer}" makes
-// a Json array of one or a copy of the layer.
-Json map(const std::vector<Json>& layers, Json properties = Json::array()) {
-    Json tileset = groundTileset();
-    tileset["firstgid"] = 1;
-    return {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", 6}, {"height", 4},
-            {"tilewidth", 16}, {"tileheight", 16}, {"tilesets", Json::array({tileset})}, {"layers", layers},
-            {"properties", std::move(properties)}};
-}
-
-class TiledMapConverterTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previousRoot_ = rt::Assets::root();
-        base_ = fs::temp_directory_path() / ("tiled_test_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        root_ = base_ / "assets";
-        fs::remove_all(base_);
-        rt::Assets::setRoot(root_.string());
-        write("tiles/ground.png", "png");
-        write("../outside.png", "png");
-    }
-    void TearDown() override {
-        rt::Assets::setRoot(previousRoot_);
-        fs::remove_all(base_);
-    }
-
-    std::string write(const std::string& relative, const std::string& text) {
-        const fs::path file = root_ / relative;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-        return file.string();
-    }
-    std::string writeJson(const std::string& relative, const Json& j) { return write(relative, j.dump()); }
-
-    Json convert(const Json& m) { return rt::TiledMapConverter::convert(writeJson("levels/a.tmj", m)); }
-
-    // The error for a map, checked to start with the file it names and to contain `place`.
-    std::string error(const std::string& file, const std::string& place) {
-        try {
-            rt::TiledMapConverter::convert((root_ / file).string());
-        } catch (const rt::LoadError& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(message.rfind((root_ / file).string(), 0), 0u) << message;
-            EXPECT_NE(message.find(place), std::string::npos) << message;
-            return message;
-        }
-        ADD_FAILURE() << "no error for " << file;
-        return "";
-    }
-
-    fs::path base_, root_;
-    std::string previousRoot_;
-};
+using namespace tiledtest;
 
 TEST_F(TiledMapConverterTest, TileLayerKeepsGidsFlipsAndBothTilesetKinds) {
     Json external = groundTileset();
@@ -257,12 +168,24 @@ TEST_F(TiledMapConverterTest, BadInputIsAnErrorNamingFileAndPlace) {
     };
     const std::vector<Case> cases = {
         {"not a map", [](Json& m) { m["type"] = "tileset"; }, "not a Tiled map"},
-        {"not orthogonal", [](Json& m) { m["orientation"] = "isometric"; }, "only orthogonal"},
-        {"infinite", [](Json& m) { m["infinite"] = true; }, "infinite maps"},
-        {"chunks", [](Json& m) { m["layers"] = {{{"type", "tilelayer"}, {"name", "G"}, {"chunks", Json::array()}}}; }, "layer \"G\": infinite"},
+        {"not orthogonal", [](Json& m) { m["orientation"] = "isometric"; }, "only orthogonal maps are supported, not isometric"},
+        {"groups nested too deep", [](Json& m) {
+             Json group = {{"type", "group"}, {"name", "G"}, {"layers", Json::array()}};
+             for (int i = 0; i < 100; ++i) group = {{"type", "group"}, {"name", "G"}, {"layers", Json::array({group})}};
+             m["layers"] = Json::array({group});
+         }, "groups nested deeper than 64"},
+        {"image layer", [](Json& m) { m["layers"] = {{{"type", "imagelayer"}, {"name", "Sky"}, {"image", "sky.png"}}}; }, "layer \"Sky\": image layers are not supported"},
+        {"parallax", [](Json& m) { m["layers"] = {{{"type", "group"}, {"name", "Far"}, {"parallaxx", 0.5}}}; }, "layer \"Far\": parallax scrolling"},
+        {"text object", withObject({{"id", 2}, {"text", {{"text", "Hi"}}}}), "object 2 \"Object 2\": text objects are not supported"},
+        {"tile animation", [](Json& m) { m["tilesets"][0]["tiles"][0]["animation"] = {{{"tileid", 1}, {"duration", 100}}}; }, "tileset 0 \"ground\": tile 0: tile animations"},
+        {"tile collision shapes", [](Json& m) { m["tilesets"][0]["tiles"][0]["objectgroup"] = Json::object(); }, "tile 0: collision shapes drawn on tiles"},
+        {"transparent colour", [](Json& m) { m["tilesets"][0]["transparentcolor"] = "#ff00ff"; }, "tileset 0 \"ground\": a transparent colour"},
+        {"tile offset", [](Json& m) { m["tilesets"][0]["tileoffset"] = {{"x", -8}, {"y", 0}}; }, "tile offsets"},
+        {"object alignment", [](Json& m) { m["tilesets"][0]["objectalignment"] = "center"; }, "object alignment \"center\""},
+        {"other tile size", [](Json& m) { m["tilesets"][0]["tilewidth"] = 32; }, "tiles of 32x16 px in a map of 16x16 px tiles"},
         {"wrong type", [](Json& m) { m["width"] = "six"; }, "\"width\": expected an int"},
         {"missing tileset file", [](Json& m) { m["tilesets"].push_back({{"firstgid", 9}, {"source", "gone.tsj"}}); }, "tileset 1: no tileset file"},
-        {"missing image", [](Json& m) { m["tilesets"][0]["image"] = "../tiles/gone.png"; }, "tileset 0 \"ground\": image: no file"},
+        {"missing image", [](Json& m) { m["tilesets"][0]["image"] = "../tiles/gone.png"; }, "tileset 0 \"ground\": no image"},
         {"image outside assets", [](Json& m) { m["tilesets"][0]["image"] = "../../outside.png"; }, "outside the assets folder"},
         {"bad slope points", [](Json& m) { m["tilesets"][0]["tiles"][2]["properties"][1]["value"] = "0,0 1"; }, "tile 2: property \"points\""},
         {"gid out of range", [](Json& m) { m["layers"] = Json::array({tileLayer("Ground", 2, 1, {1, 99 | kFlipH})}); }, "layer \"Ground\": tile (1, 0): tile gid 99 is in no tileset"},
@@ -271,7 +194,7 @@ TEST_F(TiledMapConverterTest, BadInputIsAnErrorNamingFileAndPlace) {
         {"missing referenced object", withProperty(property("Coin.next", "object", 44)), "layer \"Objects\" object 12 \"Coin\": property \"Coin.next\": no object with id 44"},
         {"property without a type name", withProperty(property("value", "int", 1)), "object 12 \"Coin\": property \"value\": expected \"Type.field\""},
         {"property of the wrong type", withProperty(property("Coin.value", "int", "ten")), "property \"Coin.value\": expected an int"},
-        {"unsupported property type", withProperty(property("Coin.kind", "class", Json::object())), "unsupported property type \"class\""},
+        {"unsupported property type", withProperty(property("Coin.kind", "enum", 1)), "unsupported property type \"enum\""},
         {"bad colour", withProperty(property("Coin.tint", "color", "red")), "property \"Coin.tint\": expected a colour"},
         {"tag not a string", withProperty(property("tag", "int", 3)), "property \"tag\": expected a string"},
     };
@@ -300,6 +223,97 @@ TEST_F(TiledMapConverterTest, BrokenFilesAreErrorsWithTheByteOffset) {
     error("levels/none.tmj", "cannot read the file");
 }
 
+// assets/levels/infinite.tmx and .tmj, saved by Tiled 1.8.2: two 16x16 zlib chunks, one left of the
+// origin, and a ground run that crosses from one into the other.
+TEST(TiledMapConverter, InfiniteMapsLayTheirChunksOnOneGrid) {
+    const Json out = convertFixture("levels/infinite.tmx");
+    const Json fromJson = convertFixture("levels/infinite.tmj");
+    EXPECT_EQ(out["children"], fromJson["children"]);
+
+    const Json& ground = out["children"][0];
+    EXPECT_EQ(ground["position"], Json({-16.0, 4.0, 0}));  // the chunks' top-left, 4 tiles above the map's bottom
+    EXPECT_EQ(ground["behaviours"][0]["width"], 32);
+    EXPECT_EQ(ground["behaviours"][0]["height"], 16);
+    const Json& colliders = ground["children"][0]["behaviours"];
+    ASSERT_EQ(colliders.size(), 2u);
+    EXPECT_EQ(colliders[0]["offset"], Json({17.0, -3.5}));  // one box across the chunk border
+    EXPECT_EQ(colliders[0]["size"], Json({4.0, 1.0}));
+    EXPECT_EQ(colliders[1]["points"][0], Json({21.0, -3.0}));
+    EXPECT_EQ(out["children"][1]["children"][0]["position"], Json({-12.5, 1.5, 0}));
+}
+
+TEST_F(TiledMapConverterTest, ClassesAsTiled19WritesThem) {
+    const Json objects = {{{"id", 1}, {"name", "Gun"}, {"class", "Pickup"}, {"type", "Ignored"}, {"x", 0}, {"y", 0},
+                           {"properties", {{{"name", "Pickup.ammo"}, {"type", "class"}, {"propertytype", "Ammo"},
+                                            {"value", {{"rounds", 30}, {"kind", "rifle"}}}}}}}};
+    const Json out = convert(map({objectLayer("Objects", objects)}));
+    const Json& gun = out["children"][0]["children"][0];
+    EXPECT_EQ(gun["template"], "Pickup");
+    EXPECT_EQ(gun["set"]["Pickup.ammo"], Json({{"rounds", 30}, {"kind", "rifle"}}));
+
+    Json bad = objects;
+    bad[0]["properties"][0]["value"] = 3;
+    writeJson("levels/bad.tmj", map({objectLayer("Objects", bad)}));
+    error("levels/bad.tmj", "property \"Pickup.ammo\": expected the class's members as an object");
+    Json chunk = {{"x", 0}, {"y", 0}, {"width", 2}, {"height", 1}, {"data", {1}}};
+    Json layer = {{"type", "tilelayer"}, {"name", "G"}, {"chunks", {chunk}}};
+    writeJson("levels/bad.tmj", map({layer}));
+    error("levels/bad.tmj", "layer \"G\": chunk (0, 0): \"data\" has 1 tiles, expected 2");
+    layer["chunks"] = {chunk, chunk};
+    layer["chunks"][0]["data"] = {1, 1};
+    layer["chunks"][1]["x"] = 900000;
+    layer["chunks"][1]["y"] = 900000;
+    layer["chunks"][1]["data"] = {1, 1};
+    writeJson("levels/bad.tmj", map({layer}));
+    error("levels/bad.tmj", "layer \"G\": the chunks span 900002 x 900001 tiles, more than a map may have");
+}
+
+// A designer's map in a folder of their own, with its tileset and image beside it: played from the
+// command line it may use them; a shipped map may not, and neither reaches beyond its own folder.
+TEST_F(TiledMapConverterTest, AMapInItsOwnFolderMayUseTheFilesBesideIt) {
+    using Files = rt::TiledMapConverter::Files;
+    write("../designer/art/tiles.png", "png");
+    Json tileset = groundTileset();
+    tileset["image"] = "art/tiles.png";
+    writeJson("../designer/tiles.tsj", tileset);
+    Json m = map({tileLayer("Ground", 6, 4, std::vector<uint32_t>(24, 1))});
+    m["tilesets"] = {{{"firstgid", 1}, {"source", "tiles.tsj"}}};
+    writeJson("../designer/level.tmj", m);
+
+    const Json out = rt::TiledMapConverter::convert((base_ / "designer/level.tmj").string(), Files::AlsoBesideTheMap);
+    EXPECT_EQ(out["children"][0]["behaviours"][0]["tilesets"][0]["image"], fs::weakly_canonical(base_ / "designer/art/tiles.png").generic_string());
+    const fs::path cwd = fs::current_path();
+    fs::current_path(base_ / "designer");  // played as "--map level.tmj" from the designer's folder
+    EXPECT_EQ(rt::TiledMapConverter::convert("level.tmj", Files::AlsoBesideTheMap)["children"], out["children"]);
+    fs::current_path(cwd);
+    EXPECT_NE(errorOf("../designer/level.tmj").find("tileset file \"" + (base_ / "designer/tiles.tsj").string() + "\" is outside the assets folder"),
+              std::string::npos);
+
+    struct Case {
+        const char* what;
+        std::function<void(Json& map, Json& tileset)> change;
+        const char* place;
+    };
+    const std::vector<Case> cases = {
+        {"an image beyond the map's folder", [](Json&, Json& t) { t["image"] = "../outside.png"; }, "image \""},
+        {"a tileset beyond it", [](Json& map, Json&) { map["tilesets"][0]["source"] = "../assets/levels/../../outside.tsj"; }, "tileset file \""},
+        {"a file property beside the map", [](Json& map, Json&) {
+             map["properties"] = {property("LevelMapType.music", "file", "art/tiles.png")};
+         }, "map properties: property \"LevelMapType.music\": \""},
+    };
+    write("../outside.tsj", tileset.dump());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json changedMap = m, changedTileset = tileset;
+        c.change(changedMap, changedTileset);
+        writeJson("../designer/tiles.tsj", changedTileset);
+        writeJson("../designer/level.tmj", changedMap);
+        const std::string message = errorOf("../designer/level.tmj", Files::AlsoBesideTheMap);
+        EXPECT_NE(message.find(c.place), std::string::npos) << message;
+        EXPECT_NE(message.find("is outside the assets folder"), std::string::npos) << message;
+    }
+}
+
 // Every value of a real map replaced by one of another JSON type: a load error or a map, never a crash.
 TEST_F(TiledMapConverterTest, AnyValueOfTheWrongTypeIsALoadError) {
     const fs::path fixture = fs::path(PLATFORMER_SOURCE_DIR) / "tests/runtime/data/tiled/assets/levels";
@@ -324,11 +338,7 @@ TEST_F(TiledMapConverterTest, AnyValueOfTheWrongTypeIsALoadError) {
 
 // assets/levels/level.tmj is as Tiled 1.8.2 saved it (external tileset, an object template).
 TEST(TiledMapConverter, ConvertsAMapAsTiledSavesIt) {
-    const std::string previousRoot = rt::Assets::root();
-    const fs::path assets = fs::path(PLATFORMER_SOURCE_DIR) / "tests/runtime/data/tiled/assets";
-    rt::Assets::setRoot(assets.string());
-    const Json out = rt::TiledMapConverter::convert((assets / "levels/level.tmj").string());
-    rt::Assets::setRoot(previousRoot);
+    const Json out = convertFixture("levels/level.tmj");
 
     EXPECT_EQ(out["name"], "level");
     EXPECT_EQ(out["set"], Json({{"LevelMapType.world", 1}}));
