@@ -36,7 +36,8 @@ TEST_F(Level1Pickups, TheFinishScriptTakesTheMagnetAndTheKeyOnItsWay) {
 
 TEST_F(Level1Pickups, TheCoinBrickGivesCoinsAndTheChestOpensWhenShot) {
     const Block& coinBrick = *named("Coin Brick").get<Block>();
-    hero->entity().setPosition(coinBrick.entity().position().xy() - rt::Vec2{0, 2.5f});
+    constexpr float kStartRunGround = 5;
+    hero->entity().setPosition(rt::Vec2{coinBrick.entity().position().x, kStartRunGround});
     seconds(0.2f);
     GlobalValue::SavedCoins(0);  // what the character took of the coins lying there
     for (int hit = 0; hit < 3; ++hit) {
