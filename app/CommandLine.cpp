@@ -44,7 +44,9 @@ const char* usageText() {
            "  --dev-ads succeed|fail  show placeholder adverts; their videos end as said\n"
            "  --debug-physics         draw colliders and casts\n"
            "  --dev                   developer shortcuts (Ctrl+R, Ctrl+Shift+R, Ctrl+L/G/F/U, F3)\n"
-           "  --quiet                 no log lines on standard error\n";
+           "  --quiet                 no log lines on standard error\n"
+           "  --check-map FILE        list what is wrong with a level map (exit 1 if anything)\n"
+           "  --export-tiled-types DIR  write Tiled's object types of every template into DIR\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -59,6 +61,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         {"--trace", [&](const std::string& v) { o.trace = v; return !v.empty(); }},
         {"--save-dir", [&](const std::string& v) { o.saveDir = v; return !v.empty(); }},
         {"--seed", [&](const std::string& v) { return parseNumber(v, o.seed); }},
+        {"--check-map", [&](const std::string& v) { o.checkMap = v; return !v.empty(); }},
+        {"--export-tiled-types", [&](const std::string& v) { o.exportTiledTypes = v; return !v.empty(); }},
         {"--dev-ads", [&](const std::string& v) { o.devAds = v; return v == "succeed" || v == "fail"; }},
         {"--watch", [&](const std::string& v) {
              for (const std::string& w : splitList(v)) {
@@ -103,6 +107,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     }
     if (!o.scene.empty() && !o.map.empty()) {
         error = "--scene and --map cannot be used together";
+        return std::nullopt;
+    }
+    if (!o.checkMap.empty() && !o.exportTiledTypes.empty()) {
+        error = "--check-map and --export-tiled-types cannot be used together";
         return std::nullopt;
     }
     if (o.headless && o.frames < 0) o.frames = 600;

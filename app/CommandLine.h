@@ -28,6 +28,8 @@ struct Options {
     bool debugPhysics = false;
     bool dev = false;       ///< --dev: the developers' keyboard shortcuts
     bool quiet = false;     ///< no log lines on standard error
+    std::string exportTiledTypes;  ///< --export-tiled-types DIR: write Tiled's object types there, then quit
+    std::string checkMap;   ///< --check-map FILE: report what is wrong with a level map, then quit
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/Trace.h"
+#include "bosses/BossRegistration.h"
 #include "enemies/EnemyRegistration.h"
 #include "level/LevelRegistration.h"
 #include "menus/MenuRegistration.h"
@@ -35,6 +36,7 @@ void registerAllBehaviours() {
     registerCameraBehaviours();
     registerWeaponBehaviours();
     registerEnemyBehaviours();
+    registerBossBehaviours();
     registerMenuBehaviours();
     registerMainMenuBehaviours();
     registerLevelBehaviours();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/GameSetup.h"
+#include "leveltools/LiveReload.h"
 #include "menus/DevAdsService.h"
 #include "menus/LoadErrorPanel.h"
 #include "session/DeveloperShortcuts.h"
@@ -40,6 +41,10 @@ constexpr const char* kDevAdsTemplate = "Menus/DevAds";
 constexpr const char* kLoadErrorTemplate = "Menus/LoadError";
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr SDL_Scancode kDebugPhysicsKey = SDL_SCANCODE_F3;
+constexpr int kReloadErrorPixels = 18;
+constexpr float kReloadErrorLeft = 24, kReloadErrorTop = 140;
+constexpr size_t kReloadErrorLineChars = 110;
+const rt::Color kReloadErrorColour{1.0f, 0.35f, 0.3f, 1.0f};
 }  // namespace
 
 Program::Program(Options options) : options_(std::move(options)) {}
@@ -178,7 +183,9 @@ bool Program::playMap(std::string& error) {
     }
     LevelManager::setMapFileOverride(options_.map);
     error = scenes_->loadSceneNow(*world_, kLevelScene);
-    return error.empty() && checkTemplates(error);
+    if (!error.empty() || !checkTemplates(error)) return false;
+    liveReload_ = std::make_unique<leveltools::LiveReload>(options_.map);
+    return true;
 }
 
 bool Program::playsALevelDirectly() const {
@@ -193,6 +200,24 @@ void Program::beforeFrame() {
         ++nextScreenshot_;
     }
     if (options_.dev && input_->getKeyDown(kDebugPhysicsKey)) physics_->toggleDebugDraw();
+    if (liveReload_) {
+        liveReload_->poll();
+        showReloadError();
+    }
+}
+
+// Over the level that goes on, until a save that loads; below the HUD, shadowed to read on any sky.
+void Program::showReloadError() {
+    if (!renderer_ || liveReload_->error().empty()) return;
+    float top = kReloadErrorTop;
+    const auto line = [&](std::string_view text) {
+        renderer_->drawOverlayText(text, {kReloadErrorLeft + 2, top + 2}, kReloadErrorPixels, rt::Color::black());
+        renderer_->drawOverlayText(text, {kReloadErrorLeft, top}, kReloadErrorPixels, kReloadErrorColour);
+        top += kReloadErrorPixels * 1.5f;
+    };
+    line("The saved map does not load; the last good level goes on:");
+    const std::string_view error = liveReload_->error();
+    for (size_t at = 0; at < error.size(); at += kReloadErrorLineChars) line(error.substr(at, kReloadErrorLineChars));
 }
 
 void Program::endFrame() {
@@ -260,6 +285,7 @@ void Program::logStartUp() const {
 }
 
 std::string Program::shutDown() {
+    liveReload_.reset();
     std::string error = trace_.close();
     const std::string recording = input_ ? input_->recorder().close() : "";
     if (error.empty()) error = recording;

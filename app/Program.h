@@ -15,6 +15,10 @@ class Physics;
 class Window;
 }  // namespace rt
 
+namespace leveltools {
+class LiveReload;
+}
+
 namespace app {
 
 /// The one program: sets up the runtime and the game, loads the first scene, and runs frames in a
@@ -38,6 +42,7 @@ private:
     int runHeadless();
     int runWindow();
     void beforeFrame();
+    void showReloadError();
     void endFrame();
     void logStartUp() const;
     int finish();
@@ -51,6 +56,7 @@ private:
     rt::Input* input_ = nullptr;
     rt::Renderer* renderer_ = nullptr;
     rt::Physics* physics_ = nullptr;
+    std::unique_ptr<leveltools::LiveReload> liveReload_;  // --map: the level follows the designer's saves
     Trace trace_;
     size_t nextScreenshot_ = 0;
 };

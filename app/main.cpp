@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LevelTools.h"
 #include "app/Program.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
         std::fputs(app::usageText(), stdout);
         return 0;
     }
+    if (app::asksForLevelTool(*options)) return app::runLevelTool(*options);
     return app::Program(std::move(*options)).run();
 }

@@ -14,3 +14,7 @@ void AnimEventHelper::AnimMeleeAttackStart() {
 void AnimEventHelper::AnimMeleeAttackEnd() {
     if (SmartEnemyGrounded* e = enemy()) e->AnimMeleeAttackEnd();
 }
+
+void AnimEventHelper::AnimThrow() {
+    if (SmartEnemyGrounded* e = enemy()) e->AnimThrow();
+}

@@ -24,9 +24,12 @@ bool EnemyMeleeAttack::CheckPlayer(bool isFacingRight) const {
 void EnemyMeleeAttack::Action() {
     lastShoot = time().time;
     isAttacking = true;
+    landed_ = false;
 }
 
 void EnemyMeleeAttack::Check4Hit() {
+    if (landed_) return;
+    landed_ = true;
     if (rt::Physics* physics = world().system<rt::Physics>()) {
         const rt::RaycastHit hit = physics->circlecast(pointOf(meleePoint), meleeAttackZone, {0, 0}, 0, targetPlayer);
         if (hit)

@@ -31,11 +31,14 @@ public:
     /// True when the character stands within reach ahead.
     bool CheckPlayer(bool isFacingRight) const;
     void Action();
-    /// The blow lands: whatever of `targetPlayer` is inside the circle is hurt.
+    /// The blow lands: whatever of `targetPlayer` is inside the circle is hurt, once a strike
+    /// however often the clip asks (a looping clip, or one entered twice).
     void Check4Hit();
     void EndCheck4Hit();
     void EndAttack() { isAttacking = false; }
 
 private:
     rt::Vec2 pointOf(const rt::EntityRef& point) const;
+
+    bool landed_ = false;            // this strike's blow has been dealt
 };

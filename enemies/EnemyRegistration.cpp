@@ -6,8 +6,12 @@
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAI.h"
+#include "enemies/EnemyBomberAttack.h"
+#include "enemies/EnemyCallMinion.h"
 #include "enemies/EnemyGrounded.h"
 #include "enemies/EnemyMeleeAttack.h"
+#include "enemies/EnemyRangeAttack.h"
+#include "enemies/EnemyThrowAttack.h"
 #include "enemies/FallingProjectileBullet.h"
 #include "enemies/FallingProjectileBulletBullet.h"
 #include "enemies/HealthBarEnemyNew.h"
@@ -121,13 +125,17 @@ void registerGroundEnemy(rt::TypeRegistry& r) {
         .inherits<Enemy>()
         .field("isSocking", &SmartEnemyGrounded::isSocking)
         .field("allowCheckAttack", &SmartEnemyGrounded::allowCheckAttack)
+        .field("aim_angle", &SmartEnemyGrounded::aim_angle)
         .operation("CheckTargetAndFlip", &SmartEnemyGrounded::CheckTargetAndFlip)
         .operation("CheckTargetDirection", &SmartEnemyGrounded::CheckTargetDirection)
         .operation("Flip", &SmartEnemyGrounded::Flip)
         .operation("CheckAttack", &SmartEnemyGrounded::CheckAttack)
         .operation("AllowCheckAttack", &SmartEnemyGrounded::AllowCheckAttack)
         .operation("AnimMeleeAttackStart", &SmartEnemyGrounded::AnimMeleeAttackStart)
-        .operation("AnimMeleeAttackEnd", &SmartEnemyGrounded::AnimMeleeAttackEnd);
+        .operation("AnimMeleeAttackEnd", &SmartEnemyGrounded::AnimMeleeAttackEnd)
+        .operation("AnimThrow", &SmartEnemyGrounded::AnimThrow)
+        .operation("CallMinion", &SmartEnemyGrounded::CallMinion)
+        .operation("AnimCallMinion", &SmartEnemyGrounded::AnimCallMinion);
     r.add<EnemyMeleeAttack>("EnemyMeleeAttack")
         .field("targetPlayer", &EnemyMeleeAttack::targetPlayer)
         .field("checkPoint", &EnemyMeleeAttack::checkPoint)
@@ -145,7 +153,66 @@ void registerGroundEnemy(rt::TypeRegistry& r) {
     r.add<AnimEventHelper>("AnimEventHelper")
         .field("smartEnemy", &AnimEventHelper::smartEnemy)
         .operation("AnimMeleeAttackStart", &AnimEventHelper::AnimMeleeAttackStart)
-        .operation("AnimMeleeAttackEnd", &AnimEventHelper::AnimMeleeAttackEnd);
+        .operation("AnimMeleeAttackEnd", &AnimEventHelper::AnimMeleeAttackEnd)
+        .operation("AnimThrow", &AnimEventHelper::AnimThrow);
+}
+
+// The attack behaviours a ground enemy uses besides its blow.
+void registerAttacks(rt::TypeRegistry& r) {
+    r.add<EnemyRangeAttack>("EnemyRangeAttack")
+        .field("firePoint", &EnemyRangeAttack::firePoint)
+        .field("bulletSpeed", &EnemyRangeAttack::bulletSpeed)
+        .field("damage", &EnemyRangeAttack::damage)
+        .field("bullet", &EnemyRangeAttack::bullet)
+        .field("muzzleFX", &EnemyRangeAttack::muzzleFX)
+        .field("shootingRate", &EnemyRangeAttack::shootingRate)
+        .field("multiShoot", &EnemyRangeAttack::multiShoot)
+        .field("multiShootRate", &EnemyRangeAttack::multiShootRate)
+        .field("soundAttack", &EnemyRangeAttack::soundAttack)
+        .field("lastShoot", &EnemyRangeAttack::lastShoot)
+        .field("multiShootCounter", &EnemyRangeAttack::multiShootCounter);
+    r.add<EnemyThrowAttack>("EnemyThrowAttack")
+        .field("throwAction", &EnemyThrowAttack::throwAction)
+        .field("angleThrow", &EnemyThrowAttack::angleThrow)
+        .field("throwForce", &EnemyThrowAttack::throwForce)
+        .field("addTorque", &EnemyThrowAttack::addTorque)
+        .field("throwRate", &EnemyThrowAttack::throwRate)
+        .field("throwPosition", &EnemyThrowAttack::throwPosition)
+        .field("_Grenade", &EnemyThrowAttack::_Grenade)
+        .field("makeDamage", &EnemyThrowAttack::makeDamage)
+        .field("radius", &EnemyThrowAttack::radius)
+        .field("fireFX", &EnemyThrowAttack::fireFX)
+        .field("targetPlayer", &EnemyThrowAttack::targetPlayer)
+        .field("checkPoint", &EnemyThrowAttack::checkPoint)
+        .field("radiusDetectPlayer", &EnemyThrowAttack::radiusDetectPlayer)
+        .field("lastShoot", &EnemyThrowAttack::lastShoot)
+        .field("isAttacking", &EnemyThrowAttack::isAttacking)
+        .operation("Action", &EnemyThrowAttack::Action);
+    r.add<EnemyBomberAttack>("EnemyBomberAttack")
+        .field("targetPlayer", &EnemyBomberAttack::targetPlayer)
+        .field("checkPoint", &EnemyBomberAttack::checkPoint)
+        .field("checkRadius", &EnemyBomberAttack::checkRadius)
+        .field("enemyBomb", &EnemyBomberAttack::enemyBomb)
+        .field("damageMax", &EnemyBomberAttack::damageMax)
+        .field("damageRadius", &EnemyBomberAttack::damageRadius)
+        .field("delayBlowUp", &EnemyBomberAttack::delayBlowUp)
+        .field("soundActiveBomb", &EnemyBomberAttack::soundActiveBomb)
+        .field("allowCheckTarget", &EnemyBomberAttack::allowCheckTarget)
+        .field("isBlowingUp", &EnemyBomberAttack::isBlowingUp)
+        .field("isBlewUp", &EnemyBomberAttack::isBlewUp)
+        .operation("Attack", &EnemyBomberAttack::Attack)
+        .operation("BlowUp", &EnemyBomberAttack::BlowUp);
+    r.add<EnemyCallMinion>("EnemyCallMinion")
+        .field("minion", &EnemyCallMinion::minion)
+        .field("layerAsGround", &EnemyCallMinion::layerAsGround)
+        .field("delayCallMin", &EnemyCallMinion::delayCallMin)
+        .field("delayCallMax", &EnemyCallMinion::delayCallMax)
+        .field("distanceMin", &EnemyCallMinion::distanceMin)
+        .field("distanceMax", &EnemyCallMinion::distanceMax)
+        .field("numberMinionMax", &EnemyCallMinion::numberMinionMax)
+        .field("lastCallTime", &EnemyCallMinion::lastCallTime)
+        .field("isSpawning", &EnemyCallMinion::isSpawning)
+        .field("delaySpawn", &EnemyCallMinion::delaySpawn);
 }
 
 void registerHelpers(rt::TypeRegistry& r) {
@@ -351,6 +418,7 @@ void registerEnemyBehaviours() {
     rt::TypeRegistry& r = rt::TypeRegistry::global();
     registerEnemy(r);
     registerGroundEnemy(r);
+    registerAttacks(r);
     registerHelpers(r);
     registerProjectiles(r);
     registerArcShooter(r);

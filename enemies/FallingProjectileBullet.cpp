@@ -12,8 +12,8 @@ void FallingProjectileBullet::Init(int count, float hangSeconds, float fallSpeed
     space = spacing;
 }
 
-// The row is centred on where it was made.
-void FallingProjectileBullet::awake() {
+// The row is centred on where it was made; made at start, so an Init just after it counts.
+void FallingProjectileBullet::start() {
     entity().translate({-space * static_cast<float>(numberBullet - 1) / 2, 0, 0});
     const rt::Vec3 start = entity().position();
     if (bullet)

@@ -23,5 +23,5 @@ public:
     /// Drops every shell of the row.
     void Action();
 
-    void awake() override;
+    void start() override;
 };

@@ -4,10 +4,15 @@
 #include <cmath>
 
 #include "enemies/CheckTargetHelper.h"
+#include "enemies/EnemyBomberAttack.h"
+#include "enemies/EnemyCallMinion.h"
 #include "enemies/EnemyMeleeAttack.h"
+#include "enemies/EnemyRangeAttack.h"
+#include "enemies/EnemyThrowAttack.h"
 #include "player/Controller2D.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
+#include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Time.h"
@@ -32,6 +37,7 @@ constexpr float kChaseAttackReach = 0.3f;  // units across from its post by the 
 constexpr float kAimStraight = 0.9f;       // |y| beyond this: straight up or down
 constexpr float kAimSideways = 0.5f;       // |x| beyond this: a level or diagonal aim
 constexpr int kAimUp = 90, kAimDiagonal = 45;
+constexpr float kAfterCallingMinion = 2;   // seconds a caller waits after a call before it checks again
 
 rt::Entity* character() { return GameManager::Instance ? GameManager::Instance->playerEntity() : nullptr; }
 
@@ -48,6 +54,10 @@ void SmartEnemyGrounded::awake() {
     isSocking = false;
     if (controller) controller->collisions.faceDir = 1;
     meleeAttack = entity().get<EnemyMeleeAttack>();
+    rangeAttack = entity().get<EnemyRangeAttack>();
+    throwAttack = entity().get<EnemyThrowAttack>();
+    bomberAttack = entity().get<EnemyBomberAttack>();
+    callMinion = entity().get<EnemyCallMinion>();
     if (meleeAttack && meleeAttack->MeleeObj) meleeAttack->MeleeObj->setActive(attackType == ATTACKTYPE::MELEE);
 }
 
@@ -145,7 +155,13 @@ void SmartEnemyGrounded::lateUpdate() {
     const Controller2D::CollisionInfo& c = controller->collisions;
     if (c.above || c.below) velocity.y = 0;
     if (c.below && isParachute) Parachute(false);
-    if (isPlayerDetected && allowCheckAttack) CheckAttack();
+    if (isPlayerDetected && allowCheckAttack) {
+        CheckAttack();
+        return;
+    }
+    // A thrower that throws all the time does not wait to see the character.
+    if (attackType == ATTACKTYPE::THROW && throwAttack && throwAttack->throwAction == EnemyThrowAttack::ThrowAction::ThrowAuto)
+        throwAttackCheck();
 }
 
 void SmartEnemyGrounded::walk(float dt) {
@@ -314,11 +330,15 @@ void SmartEnemyGrounded::Flip() {
 void SmartEnemyGrounded::CheckAttack() {
     switch (attackType) {
     case ATTACKTYPE::MELEE: meleeAttackCheck(); break;
-    case ATTACKTYPE::RANGE:
-    case ATTACKTYPE::THROW:
+    case ATTACKTYPE::RANGE: rangeAttackCheck(); break;
+    case ATTACKTYPE::THROW: throwAttackCheck(); break;
     case ATTACKTYPE::CALLMINION:
+        if (callMinion && callMinion->CanCallMinion()) CallMinion();
+        break;
     case ATTACKTYPE::BOMBER:
-    case ATTACKTYPE::NONE: break;  // their attack behaviours do not exist yet
+        if (bomberAttack) bomberAttack->Attack();
+        break;
+    case ATTACKTYPE::NONE: break;
     }
 }
 
@@ -333,6 +353,28 @@ void SmartEnemyGrounded::meleeAttackCheck() {
     }
 }
 
+// Each allowed check fires one shot in the aim of the moment: a burst follows a moving character.
+void SmartEnemyGrounded::rangeAttackCheck() {
+    if (!rangeAttack || !rangeAttack->AllowAction()) return;
+    CheckTargetDirection();
+    SetEnemyState(ENEMYSTATE::ATTACK);
+    AnimSetTrigger("shoot");
+    // Never aimed yet (the character out of its look round): straight ahead, not along a stale bullet.
+    rangeAttack->Shoot(lookAtPlayerDirection == rt::Vec2{} ? _direction : lookAtPlayerDirection);
+    DetectPlayer(0);
+}
+
+void SmartEnemyGrounded::throwAttackCheck() {
+    if (!throwAttack || !throwAttack->AllowAction()) return;
+    SetEnemyState(ENEMYSTATE::ATTACK);
+    if (throwAttack->CheckPlayer()) {
+        throwAttack->Action();
+        AnimSetTrigger("throw");
+    } else if (!throwAttack->isAttacking && enemyState == ENEMYSTATE::ATTACK) {
+        SetEnemyState(ENEMYSTATE::WALK);
+    }
+}
+
 // Only a strike under way lands a blow: the same clip also plays while it eats or rushes.
 void SmartEnemyGrounded::AnimMeleeAttackStart() {
     if (meleeAttack && meleeAttack->isAttacking) meleeAttack->Check4Hit();
@@ -340,4 +382,22 @@ void SmartEnemyGrounded::AnimMeleeAttackStart() {
 
 void SmartEnemyGrounded::AnimMeleeAttackEnd() {
     if (meleeAttack) meleeAttack->EndCheck4Hit();
+}
+
+void SmartEnemyGrounded::AnimThrow() {
+    if (!throwAttack) return;
+    CheckTargetDirection();
+    throwAttack->Throw(isFacingRight(), lookAtPlayerDirection);
+}
+
+void SmartEnemyGrounded::CallMinion() {
+    AnimSetTrigger("callMinion");
+    SetEnemyState(ENEMYSTATE::ATTACK);
+    allowCheckAttack = false;
+}
+
+void SmartEnemyGrounded::AnimCallMinion() {
+    if (!callMinion) return;
+    callMinion->CallMinion(isFacingRight());
+    invoke("AllowCheckAttack", kAfterCallingMinion);
 }

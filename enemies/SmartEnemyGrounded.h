@@ -2,6 +2,10 @@
 #include "enemies/Enemy.h"
 
 class EnemyMeleeAttack;
+class EnemyRangeAttack;
+class EnemyThrowAttack;
+class EnemyBomberAttack;
+class EnemyCallMinion;
 
 /// The enemy that walks the level's colliders: it patrols between its limits, turning at walls
 /// and ledges, looks for the character ahead, goes after it once seen and strikes with the attack
@@ -16,6 +20,10 @@ public:
     int aim_angle = 0;               ///< degrees: 0 level, ±45 diagonal, ±90 straight
     rt::Vec2 lookAtPlayerDirection;  ///< unit vector towards the character
     EnemyMeleeAttack* meleeAttack = nullptr;
+    EnemyRangeAttack* rangeAttack = nullptr;
+    EnemyThrowAttack* throwAttack = nullptr;
+    EnemyBomberAttack* bomberAttack = nullptr;
+    EnemyCallMinion* callMinion = nullptr;
 
     void awake() override;
     /// Decides: looks for the character, turns at patrol ends, walls and ledges.
@@ -36,10 +44,16 @@ public:
     bool CheckTargetDirection();
     void Flip();
     void CheckAttack();
+    /// Starts the call clip; its AnimCallMinion event places the minion.
+    void CallMinion();
     void AllowCheckAttack() { allowCheckAttack = true; }
     void SetForce(float x, float y) { velocity = {x, y, 0}; }
     void AnimMeleeAttackStart();
     void AnimMeleeAttackEnd();
+    /// The throw clip lets go of the grenade, towards the character when it is near.
+    void AnimThrow();
+    /// The call clip places a minion; attack checks resume 2 s later.
+    void AnimCallMinion();
 
 private:
     rt::Routine pushBack(float delay);
@@ -53,4 +67,6 @@ private:
     void fallOut(float dt);
     void countStanding(float dt);
     void meleeAttackCheck();
+    void rangeAttackCheck();
+    void throwAttackCheck();
 };

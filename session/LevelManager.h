@@ -20,6 +20,11 @@ public:
     /// The resource path of a level's stored map.
     static std::string levelMapPath(int level);
 
+    /// Puts `map` in place of the level's map now (a designer saved it): the character stays where it
+    /// is when that is still free, else goes to the nearest checkpoint. "" or, when the new map cannot
+    /// be built, why (the old map then stays as it was).
+    std::string ReloadMap(const rt::Template& map);
+
     void awake() override;
     void start() override;
     void onDestroy() override;
@@ -27,4 +32,9 @@ public:
 private:
     const rt::Template* chooseMap() const;
     bool sceneHasLevelMap() const;
+    void keepCharacterClear();
+    bool standsFree(const rt::Entity& character) const;
+    const rt::Entity* nearestPlaceTo(rt::Vec2 at) const;
+
+    rt::EntityRef map_;  // the map this manager put in the scene
 };

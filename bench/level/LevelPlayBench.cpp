@@ -66,7 +66,11 @@ void playLevel(benchmark::State& state, const char* scene, const char* script) {
 void BM_PlayLevel1(benchmark::State& state) { playLevel(state, "Level 1", "tests/level-data/level1-finish.input"); }
 BENCHMARK(BM_PlayLevel1)->Iterations(2300)->Unit(benchmark::kMicrosecond);
 
-void BM_PlayLevel3(benchmark::State& state) { playLevel(state, "Level 3", "tests/level-data/mainmenu/level3-finish.input"); }
-BENCHMARK(BM_PlayLevel3)->Iterations(1700)->Unit(benchmark::kMicrosecond);
+// The fight: shooters, a thrower, a bomber and a caller with its minions.
+void BM_PlayLevel2(benchmark::State& state) { playLevel(state, "Level 2", "tests/level-data/level2-finish.input"); }
+BENCHMARK(BM_PlayLevel2)->Iterations(3300)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayLevel4(benchmark::State& state) { playLevel(state, "Level 4", "tests/level-data/mainmenu/level4-finish.input"); }
+BENCHMARK(BM_PlayLevel4)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

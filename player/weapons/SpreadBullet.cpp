@@ -5,6 +5,12 @@
 
 #include "player/weapons/BulletLauncher.h"
 #include "runtime/core/Entity.h"
+#include "world/SpawnSystemHelper.h"
+
+// A level need not list the shots in its pool: enough copies are made once, at load.
+void SpreadBullet::awake() {
+    if (SpawnSystemHelper::instance) SpawnSystemHelper::instance->PreloadIfMissing(projectile, numberBullet);
+}
 
 void SpreadBullet::onEnable() {
     const rt::Vec3 here = entity().position();

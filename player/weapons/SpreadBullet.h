@@ -11,5 +11,6 @@ public:
     rt::TemplateRef projectile;
     float bulletSpeed = 5;      ///< units per second
 
+    void awake() override;
     void onEnable() override;
 };

@@ -3,11 +3,21 @@
 #include "player/weapons/BulletLauncher.h"
 #include "runtime/core/Entity.h"
 #include "session/SoundManager.h"
+#include "world/SpawnSystemHelper.h"
+
+namespace {
+constexpr int kPooledWinds = 4;  // two bursts of two in flight at once
+}
 
 void TornadoBullet::Init(bool twoDirection, int damage, float speed) {
     TA_twoDirection = twoDirection;
     damagePerBullet = damage;
     bulletSpeed = speed;
+}
+
+// A level need not list the shots in its pool: enough copies are made once, at load.
+void TornadoBullet::awake() {
+    if (SpawnSystemHelper::instance) SpawnSystemHelper::instance->PreloadIfMissing(projectile, kPooledWinds);
 }
 
 void TornadoBullet::onEnable() {

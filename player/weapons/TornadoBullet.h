@@ -15,5 +15,6 @@ public:
     /// Set before activation.
     void Init(bool twoDirection, int damage, float speed);
 
+    void awake() override;
     void onEnable() override;
 };

@@ -89,6 +89,31 @@ std::vector<const Template*> Template::loaded() {
     return out;
 }
 
+bool Template::reloadFile(const std::string& file, std::string* error) {
+    Cache& c = cache();
+    std::vector<std::string> keys;
+    for (const auto& [key, t] : c.loaded)
+        if (t->file_ == file) keys.push_back(key);
+    if (keys.empty() && error) *error = file + ": not a loaded template";
+    for (const std::string& key : keys) {
+        // Loaded afresh under its key, then moved into the old object, which holders point at.
+        std::unique_ptr<Template> kept = std::move(c.loaded[key]);
+        c.loaded.erase(key);
+        // A map played from its file may use files beside it, as when it was first loaded.
+        const auto files = key.starts_with("file:") ? TiledMapConverter::Files::AlsoBesideTheMap : TiledMapConverter::Files::AssetsOnly;
+        const Template* fresh = load(key, kept->resourcePath_, file, files, error);
+        const bool loaded = fresh != nullptr;
+        if (loaded) {
+            kept->root_ = fresh->root_;
+            kept->tiledMap_ = fresh->tiledMap_;
+        }
+        c.failed.erase(key);
+        c.loaded[key] = std::move(kept);
+        if (!loaded) return false;
+    }
+    return !keys.empty();
+}
+
 void Template::clearCache() {
     cache().loaded.clear();
     cache().failed.clear();

@@ -38,6 +38,10 @@ public:
     static std::vector<const Template*> loaded();
     /// Forgets every loaded template (files changed on disk).
     static void clearCache();
+    /// Reads a loaded template's file again, in place: pointers to it stay valid and the next
+    /// instantiation uses the new content. False with `error` when it no longer loads (the old
+    /// content stays) or no loaded template comes from `file`.
+    static bool reloadFile(const std::string& file, std::string* error = nullptr);
 
 private:
     static const Template* load(const std::string& key, const std::string& resourcePath, const std::string& file,

@@ -71,7 +71,7 @@ Entity& TemplateBuilder::buildNode(const Json& node, Entity* parent) {
     };
     each("behaviours", [&](const Json& entry) { addBehaviour(entry, e); });
     each("children", [&](const Json& child) { buildNode(child, &e); });
-    if (auto it = node.find("set"); it != node.end()) inPath(*this, ".set", [&] { applySet(*it, e); });
+    if (auto it = node.find("set"); it != node.end()) inPath(*this, ".set", [&] { applySet(*it, e, node.value("template", std::string())); });
     applyShape(node, e);
     return e;
 }
@@ -159,7 +159,7 @@ void TemplateBuilder::setField(Behaviour& b, const std::string& fieldName, const
     });
 }
 
-void TemplateBuilder::applySet(const Json& set, Entity& root) {
+void TemplateBuilder::applySet(const Json& set, Entity& root, const std::string& usedTemplate) {
     if (!set.is_object()) fail("expected an object of \"Type.field\": value");
     for (const auto& item : set.items()) {
         const std::string& key = item.key();
@@ -186,6 +186,9 @@ void TemplateBuilder::applySet(const Json& set, Entity& root) {
             if (!b) {
                 const TypeInfo* type = TypeRegistry::global().find(typeName);
                 if (!type) fail("unknown behaviour \"" + typeName + "\"");
+                // A used template says what it is: a stray "Type.field" is a typo, not a new behaviour.
+                if (!usedTemplate.empty())
+                    fail("\"" + target->name() + "\": its template \"" + usedTemplate + "\" has no " + typeName + " to set");
                 std::unique_ptr<Behaviour> made = type->instantiate();
                 b = made.get();
                 target->adopt(std::move(made));

@@ -49,7 +49,8 @@ private:
     void applyEntityKeys(const Json& node, Entity& e);
     void addBehaviour(const Json& entry, Entity& e);
     void setField(Behaviour& b, const std::string& fieldName, const Json& value);
-    void applySet(const Json& set, Entity& root);
+    /// `usedTemplate`: the template the entity is made from ("" for none), which must have each type set.
+    void applySet(const Json& set, Entity& root, const std::string& usedTemplate);
     void applyShape(const Json& node, Entity& e);
     void resolveRefs();
     std::string where() const;

@@ -37,6 +37,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--screenshot", "5=a.bmp"}, "bad value for --screenshot"},
         {{"--scene", "Level 1", "--map", "a.tmj"}, "cannot be used together"},
         {{"--dev-ads", "yes"}, "bad value for --dev-ads"},
+        {{"--check-map"}, "--check-map needs a value"},
+        {{"--check-map", "a.tmj", "--export-tiled-types", "out"}, "cannot be used together"},
     };
     for (const Case& c : cases) {
         std::string error;

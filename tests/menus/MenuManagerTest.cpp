@@ -99,17 +99,17 @@ TEST_F(LevelMenus, NextOnATestLevelGoesToTheMainMenu) {
 }
 
 TEST_F(LevelMenus, AFailedLoadClosesTheLoadingPanelAndGivesThePanelBack) {
-    GlobalValue::levelPlaying = 3;
+    GlobalValue::levelPlaying = 4;
     GlobalValue::totalLevel = 10;
     seconds(2.1f);
     menus->Pause();
     rt::LogCapture log;
-    menus->NextLevel();  // "Level 4" is listed but has no scene file
+    menus->NextLevel();  // "Level 5" is listed but has no scene file
     world.step(frame);
     EXPECT_FALSE(shown(loading));
     ASSERT_NE(menus->loading(), nullptr);
     EXPECT_FALSE(menus->loading()->error.empty());
-    EXPECT_TRUE(log.contains(rt::LogLevel::Error, "Level 4"));
+    EXPECT_TRUE(log.contains(rt::LogLevel::Error, "Level 5"));
     EXPECT_TRUE(shown(gamePause));
     EXPECT_EQ(world.time().timeScale, 0) << "still paused under the pause panel";
     menus->Pause();

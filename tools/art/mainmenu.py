@@ -15,13 +15,14 @@ PAGE_W, PAGE_H = 320, 180
 BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]  # ordered dither
 
 # Where the paths run on each page, in page pixels. The level buttons of the menu layout sit on
-# the marked stops (x4 in canvas units): world 1 has levels 1 and 2, world 2 level 3.
+# the marked stops (x4 in canvas units): world 1 has levels 1 to 3 (the boss at the end), world 2
+# level 4.
 PATHS = {
     "map_world1": [(-8, 150), (40, 136), (84, 118), (150, 120), (196, 100), (232, 86), (290, 76),
                    (330, 70)],
     "map_world2": [(-8, 136), (44, 124), (96, 112), (150, 102), (200, 84), (236, 70)],
 }
-STOPS = {"map_world1": [(84, 118), (232, 86)], "map_world2": [(96, 112)]}
+STOPS = {"map_world1": [(84, 118), (232, 86), (290, 76)], "map_world2": [(96, 112)]}
 
 
 def sheets(palette, art_dir):

@@ -134,6 +134,17 @@ EFFECTS = {
                              decay=1.4)],
 }
 
+# The armed enemies.
+EFFECTS.update({
+    # A blaster's zap: a fast falling square over a short hiss.
+    "enemy_shot": [dict(length=0.1, wave_kind="square", duty=0.25, freq=1500, freq_end=400, volume=0.22, decay=2.2),
+                   dict(length=0.05, wave_kind="noise", freq=6000, volume=0.18, decay=3)],
+    # A bomb's fuse fizzing, with quickening beeps: a second to run.
+    "bomb_fuse": [dict(length=1.0, wave_kind="noise", freq=7000, freq_end=9000, volume=0.12, decay=0.2)]
+    + [dict(at=at, length=0.06, wave_kind="square", duty=0.5, freq=1800, volume=0.2, decay=2)
+       for at in (0.0, 0.35, 0.6, 0.78, 0.9)],
+})
+
 
 def render(layers):
     length = max(layer.get("at", 0.0) + layer["length"] for layer in layers)
@@ -143,6 +154,26 @@ def render(layers):
         settings.setdefault("seed", index + 1)
         mix_into(out, voice(RATE, **settings), int(layer.get("at", 0.0) * RATE))
     return out
+
+
+# The first boss: a heavy stomp as it shows up, a deep punch, a stone heave, a roar when hurt, the
+# whoosh of its speed attack and its dive, and the flames of its super attack.
+EFFECTS.update({
+    "boss_showup": [dict(length=0.6, wave_kind="noise", freq=700, freq_end=120, volume=0.55, decay=1.2, lowpass=0.25),
+                    dict(length=0.5, wave_kind="square", duty=0.5, freq=90, freq_end=45, volume=0.3, decay=1.1)],
+    "boss_punch": [dict(length=0.16, wave_kind="square", duty=0.4, freq=140, freq_end=60, volume=0.35, decay=2),
+                   dict(at=0.03, length=0.14, wave_kind="noise", freq=1500, freq_end=250, volume=0.45, decay=2.2,
+                        lowpass=0.35)],
+    "boss_throw": [dict(length=0.3, wave_kind="noise", freq=500, freq_end=2500, volume=0.35, decay=1.4, lowpass=0.4)],
+    "boss_hurt": [dict(length=0.35, wave_kind="square", duty=0.5, freq=220, freq_end=110, volume=0.3, decay=1.3,
+                       vibrato=(18, 2.5))],
+    "boss_dash": [dict(length=0.45, wave_kind="noise", freq=4000, freq_end=600, volume=0.35, decay=1.1, lowpass=0.5),
+                  dict(length=0.3, wave_kind="square", duty=0.25, freq=200, freq_end=500, volume=0.2, decay=1.5)],
+    "boss_flame": [dict(length=0.7, wave_kind="noise", freq=900, freq_end=300, volume=0.45, decay=0.9, lowpass=0.3)],
+    "boss_die": [dict(length=1.2, wave_kind="square", duty=0.5, freq=180, freq_end=30, volume=0.35, decay=0.8,
+                      vibrato=(9, 3)),
+                 dict(length=0.9, wave_kind="noise", freq=2000, freq_end=150, volume=0.45, decay=1, lowpass=0.3)],
+})
 
 
 # Breakables and the pickups they hold.

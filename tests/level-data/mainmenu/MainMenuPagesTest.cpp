@@ -25,8 +25,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Where the layout puts the buttons, in 1280x720 UI units from the top-left.
 constexpr UiPoint kPlay{640, 367};
 constexpr UiPoint kOpenGrid{940, 80};  // beside the world cards on the level map
-constexpr UiPoint kGridLevel1{420, 360};
-constexpr UiPoint kGridLevel2{640, 360};
+constexpr UiPoint kGridLevel1{310, 360};
+constexpr UiPoint kGridLevel2{530, 360};
 constexpr UiPoint kGridBack{72, 68};
 
 // The shipped MainMenu scene loaded into a world of its own, on a fresh save.
@@ -69,11 +69,11 @@ protected:
 
 // The grid and the map take each other's place, so the map's count of levels (which tells a level
 // whether it is the last) only ever sees its own buttons.
-TEST_F(MainMenuPagesData, TheGridSwapsWithTheMapAndTheMapStillCountsThreeLevels) {
+TEST_F(MainMenuPagesData, TheGridSwapsWithTheMapAndTheMapStillCountsItsOwnLevels) {
     ASSERT_TRUE(map && grid);
     MainMenuHomeScene::Instance->OpenWorldChoose();
     world.step(kFrame);
-    EXPECT_EQ(GlobalValue::totalLevel, 3);
+    EXPECT_EQ(GlobalValue::totalLevel, 4);
 
     press("/MainMenu/WorldsChoose/Levels");
     EXPECT_TRUE(grid->activeInHierarchy());
@@ -82,7 +82,7 @@ TEST_F(MainMenuPagesData, TheGridSwapsWithTheMapAndTheMapStillCountsThreeLevels)
     press("/MainMenu/LevelPages/Panel/Back");
     EXPECT_FALSE(grid->activeInHierarchy());
     EXPECT_TRUE(map->activeInHierarchy());
-    EXPECT_EQ(GlobalValue::totalLevel, 3);
+    EXPECT_EQ(GlobalValue::totalLevel, 4);
 }
 
 // A fresh save: the first level is the current one, the others are locked and cannot be pressed.

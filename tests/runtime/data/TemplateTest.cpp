@@ -105,6 +105,29 @@ TEST_F(TemplateTest, FieldsOfEveryKindAndReferencesAreSetBeforeCreated) {
     EXPECT_EQ(m->steps, (std::vector<float>{1, 2.5f}));
 }
 
+// A designer's save: whoever holds the template keeps the same one and makes the new content from now on.
+TEST_F(TemplateTest, AReloadedFileChangesTheTemplateInPlaceAndABrokenOneLeavesIt) {
+    write("templates/Bullet.json", R"({"behaviours": [{"type": "Mover", "speed": 1}]})");
+    const rt::Template* bullet = rt::Template::find("Bullet");
+    ASSERT_NE(bullet, nullptr);
+    const auto speedOfANewOne = [&] {
+        const rt::InstantiateResult r = rt::instantiate(world, *bullet);
+        return r ? r.root->get<Mover>()->speed : -1.0f;
+    };
+    write("templates/Bullet.json", R"({"behaviours": [{"type": "Mover", "speed": 7}]})");
+    std::string error;
+    ASSERT_TRUE(rt::Template::reloadFile(bullet->file(), &error)) << error;
+    EXPECT_EQ(rt::Template::find("Bullet"), bullet);
+    EXPECT_EQ(speedOfANewOne(), 7.0f);
+
+    write("templates/Bullet.json", R"({"behaviours": [)");
+    EXPECT_FALSE(rt::Template::reloadFile(bullet->file(), &error));
+    EXPECT_NE(error.find("Bullet.json: broken JSON"), std::string::npos) << error;
+    EXPECT_EQ(rt::Template::find("Bullet"), bullet);
+    EXPECT_EQ(speedOfANewOne(), 7.0f);
+    EXPECT_FALSE(rt::Template::reloadFile(dir.path().string() + "/templates/Other.json", &error));
+}
+
 TEST_F(TemplateTest, DefaultsComeFromTheClassAndAreListedInTheRegistry) {
     auto r = make(R"({"behaviours": [{"type": "Mover"}]})");
     ASSERT_TRUE(r) << r.error;
@@ -148,6 +171,7 @@ TEST_F(TemplateTest, InstantiatesUnderAParentAtAWorldPosition) {
 TEST_F(TemplateTest, BadDataIsALoadErrorNamingFileAndPathAndBuildsNothing) {
     write("templates/Broken.json", R"({"name": "Broken", "behaviours": [)");
     write("templates/Loop.json", R"({"template": "Loop"})");
+    write("templates/Plain.json", R"({"name": "Plain"})");
     struct Case { const char* json; const char* expected; };
     const Case cases[] = {
         {R"({"behaviours": [{"type": "Nope"}]})", "inline>: behaviours[0].type: unknown behaviour \"Nope\""},
@@ -166,6 +190,9 @@ TEST_F(TemplateTest, BadDataIsALoadErrorNamingFileAndPathAndBuildsNothing) {
         {R"({"childs": []})", "childs: unknown key"},
         {R"({"children": [{"template": "Unit2", "set": {"Mover": 1}}]})", "no template \"Unit2\""},
         {R"({"layer": "Lava"})", "layer: unknown layer"},
+        // A typo in a placed template's "Type.field" must not quietly give it a new behaviour.
+        {R"({"children": [{"template": "Plain", "name": "Crate", "set": {"Mover.speed": 1}}]})",
+         "children[0].set[\"Mover.speed\"]: \"Crate\": its template \"Plain\" has no Mover to set"},
     };
     for (const Case& c : cases) {
         rt::InstantiateResult r = make(c.json);

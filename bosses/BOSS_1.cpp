@@ -1,0 +1,346 @@
+#include "bosses/BOSS_1.h"
+
+#include <cmath>
+
+#include "bosses/Boss1AttackOrder.h"
+#include "bosses/BossHealthbar.h"
+#include "enemies/CheckTargetHelper.h"
+#include "enemies/HealthBarEnemyNew.h"
+#include "menus/MenuManager.h"
+#include "player/Controller2D.h"
+#include "player/ControllerInput.h"
+#include "player/Player.h"
+#include "player/SmoothDamp.h"
+#include "player/camera/CameraPlay.h"
+#include "runtime/anim/Animator.h"
+#include "runtime/core/Entity.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/World.h"
+#include "runtime/data/Instantiate.h"
+#include "runtime/data/Template.h"
+#include "runtime/physics/BoxCollider2D.h"
+#include "runtime/physics/CircleCollider2D.h"
+#include "runtime/physics/Physics.h"
+#include "runtime/render/SpriteRenderer.h"
+#include "session/GameManager.h"
+#include "session/SoundManager.h"
+#include "world/BlackScreenUI.h"
+#include "world/GhostSprites.h"
+#include "world/SpawnSystemHelper.h"
+
+namespace {
+
+constexpr float kSmoothGrounded = 0.1f;
+constexpr float kSmoothAirborne = 0.2f;
+constexpr float kAtCharacter = 0.1f;          // closer than this in x, it stops walking
+constexpr float kUnderHoveringCharacter = 0.3f;
+constexpr float kPunchForceUp = 3;
+constexpr float kFinishDelay = 1;             // seconds from the last explosion to the level's end
+constexpr float kBlinkStep = 0.2f;
+constexpr float kHurtVolume = 0.7f;
+constexpr float kPlainDeathDelay = 2;
+constexpr float kExplosionGap = 0.5f;
+constexpr int kExplosionsBeforeFlash = 3;
+constexpr int kExplosionsAfterFlash = 4;
+constexpr float kFlashIn = 2;
+constexpr float kFlashOut = 1;
+constexpr float kPointEpsilon2 = 1e-10f;
+constexpr int kPooledSpreads = 2;
+
+bool sessionPlaying() { return GameManager::Instance && GameManager::Instance->State == GameState::Playing; }
+
+}  // namespace
+
+rt::Entity* BOSS_1::character() const { return GameManager::Instance ? GameManager::Instance->playerEntity() : nullptr; }
+
+rt::Vec2 BOSS_1::characterPosition() const {
+    const rt::Entity* c = character();
+    return c ? c->position().xy() : entity().position().xy();
+}
+
+bool BOSS_1::isFacingRight() const {
+    const float yaw = std::fmod(std::fabs(entity().eulerAngles().y), 360.0f);
+    return yaw < 90.0f || yaw > 270.0f;
+}
+
+// The points of a group (not the group's own place), left behind where the level put them.
+std::vector<rt::Vec3> BOSS_1::pointsUnder(rt::Entity* group) {
+    std::vector<rt::Vec3> points;
+    if (!group) return points;
+    const rt::Vec3 own = group->position();
+    for (const rt::Entity* child : group->children()) {
+        const rt::Vec3 d = child->position() - own;
+        if (d.x * d.x + d.y * d.y + d.z * d.z >= kPointEpsilon2) points.push_back(child->position());
+    }
+    group->setParent(nullptr);
+    return points;
+}
+
+void BOSS_1::start() {
+    controller_ = entity().get<Controller2D>();
+    checkTargetHelper_ = entity().get<CheckTargetHelper>();
+    anim_ = entity().get<rt::Animator>();
+    boss1AttackOrder_ = world().findObjectOfType<Boss1AttackOrder>();
+    if (!controller_ || !checkTargetHelper_ || !boss1AttackOrder_)
+        rt::Log::error("BOSS_1 \"" + entity().name() + "\" needs a Controller2D, a CheckTargetHelper and a Boss1AttackOrder");
+    if (auto* sprite = (characterImage ? characterImage.get() : &entity())->get<rt::SpriteRenderer>()) objMat = sprite->color;
+    _direction = {isFacingRight() ? 1.0f : -1.0f, 0};
+    currentHealth = health;
+    ghostSprite_ = entity().get<GhostSprites>();
+    setGhostTrail(false);
+    if (SpawnSystemHelper::instance) SpawnSystemHelper::instance->PreloadIfMissing(spreadBullet, kPooledSpreads);
+    flyPoints = pointsUnder(flyPointGroup.get());
+    disappearPoints = pointsUnder(disappearPointGroup.get());
+}
+
+void BOSS_1::Play() {
+    if (isPlaying) return;
+    isPlaying = true;
+    startRoutine(showUp());
+}
+
+rt::Routine BOSS_1::showUp() {
+    if (bossType == BOSSTYPE::SUPER_ENEMY) {
+        std::string error;
+        if (const rt::Template* bar = rt::Template::find("HealthBar", &error)) {
+            healthBar = rt::instantiateOrLog(world(), *bar, nullptr, rt::Vec3(healthBarOffset, 0));
+            if (auto* b = healthBar ? healthBar->get<HealthBarEnemyNew>() : nullptr) b->Init(&entity(), rt::Vec3(healthBarOffset, 0));
+        } else {
+            rt::Log::error(error);
+        }
+    } else if (BossHealthbar::Instance) {
+        BossHealthbar::Instance->Init(bossIcon, static_cast<float>(health));
+    }
+    SoundManager::PlaySfx(showupSound);
+    if (anim_) anim_->setTrigger("showup");
+    co_await rt::seconds(1);
+    moving = true;
+    if (boss1AttackOrder_) boss1AttackOrder_->Play();
+}
+
+bool BOSS_1::isDoingOtherAttacking() const {
+    return disapearing || isSuperAttacking || isFallingObjectAttack || isFlyingAttack || isTornadoAttacking ||
+           isBoomerangeAttacking;
+}
+
+void BOSS_1::update() {
+    if (anim_) anim_->setFloat("speed", std::fabs(velocity.x));
+    const Player* hero = character() ? character()->get<Player>() : nullptr;
+    if (isDead || !sessionPlaying() || (hero && hero->isFinish) || isDoingOtherAttacking()) {
+        velocity.x = 0;
+        if (isSuperAttacking) LookAtPlayer();
+        return;
+    }
+    walkTowardsCharacter();
+    punchCheck();
+}
+
+void BOSS_1::walkTowardsCharacter() {
+    bool walk = true;
+    if (moving && checkTargetHelper_) {
+        isPlayerInRange = checkTargetHelper_->CheckTarget(1) != nullptr;
+        if (isPlayerInRange) {
+            const rt::Entity* c = character();
+            const Player* hero = c ? c->get<Player>() : nullptr;
+            const float dx = std::fabs(characterPosition().x - entity().position().x);
+            const bool hovering = hero && !hero->isGrounded() && dx < kUnderHoveringCharacter;
+            if (hovering || dx <= kAtCharacter)
+                walk = false;
+            else
+                LookAtPlayer();
+        } else {
+            walk = false;
+        }
+    }
+    const float dt = time().deltaTime;
+    const bool grounded = controller_ && controller_->collisions.below;
+    velocity.x = moving ? smoothDamp(velocity.x, _direction.x * speed * mulSpeed, velocityXSmoothing,
+                                     grounded ? kSmoothGrounded : kSmoothAirborne, dt)
+                        : 0;
+    velocity.y -= gravity * dt;
+    if (!walk || !moving) velocity.x = 0;
+}
+
+void BOSS_1::punchCheck() {
+    const bool byRate = !isMeleeAttacking && time().time > ME_LastAttack + MA_rate && punchType == PUNCHTYPE::Auto &&
+                        !isDoingOtherAttacking();
+    const bool bySpeedAttack = punchType == PUNCHTYPE::OnlySpeedAttack && isAttackSpeed;
+    if ((byRate || bySpeedAttack) && playerInReach()) {
+        MeleeAttack();
+        startRoutine(IdleDelay(1, 3));
+    }
+}
+
+bool BOSS_1::playerInReach() const {
+    rt::Physics* physics = world().system<rt::Physics>();
+    if (!physics || !GameManager::Instance) return false;
+    const rt::Entity* at = MeleePoint ? MeleePoint.get() : &entity();
+    return bool(physics->circlecast(at->position().xy(), meleeDamageZone, {0, 0}, 0, GameManager::Instance->playerLayer));
+}
+
+void BOSS_1::lateUpdate() {
+    if (isDead || !controller_) return;
+    if (isFlyingAttack) velocity = {};
+    controller_->Move(velocity * time().deltaTime, false);
+    if (controller_->collisions.above || controller_->collisions.below) velocity.y = 0;
+}
+
+void BOSS_1::Flip() {
+    const bool wasRight = isFacingRight();
+    _direction.x = -_direction.x;
+    entity().setEulerAngles(rt::Vec3{0, wasRight ? 180.0f : 0.0f, 0});
+}
+
+void BOSS_1::LookAtPlayer() {
+    const float x = entity().position().x;
+    const float characterX = characterPosition().x;
+    if ((isFacingRight() && x > characterX) || (!isFacingRight() && x < characterX)) Flip();
+}
+
+void BOSS_1::MeleeAttack() {
+    isMeleeAttacking = true;
+    ME_LastAttack = time().time;
+    if (anim_) anim_->setTrigger(animMeleeAttackTrigger);
+    invoke("FinishMeleeAttack", 1);
+}
+
+rt::Routine BOSS_1::IdleDelay(float min, float max) {
+    moving = false;
+    co_await rt::seconds(random().range(min, max));
+    moving = true;
+}
+
+void BOSS_1::AnimMeleeAttack() {
+    rt::Physics* physics = world().system<rt::Physics>();
+    if (physics && GameManager::Instance) {
+        const rt::Entity* at = MeleePoint ? MeleePoint.get() : &entity();
+        const rt::RaycastHit hit =
+            physics->circlecast(at->position().xy(), meleeDamageZone, {0, 0}, 0, GameManager::Instance->playerLayer);
+        if (auto* target = hit ? hit.collider->entity().get<ICanTakeDamage>() : nullptr)
+            target->TakeDamage(givePlayerDamage, {0, kPunchForceUp}, &entity(), rt::Vec3(hit.point, 0));
+    }
+    SoundManager::PlaySfx(attackSound);
+}
+
+void BOSS_1::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*instigator*/, rt::Vec3 /*hitPoint*/) {
+    if (!isPlaying || isDead || disapearing || isFlyingAttackPrepare) return;
+    currentHealth -= damage;
+    isDead = currentHealth <= 0;
+    if (bossType == BOSSTYPE::BOSS) {
+        if (BossHealthbar::Instance) BossHealthbar::Instance->UpdateHealth(static_cast<float>(currentHealth));
+    } else if (auto* bar = healthBar ? healthBar->get<HealthBarEnemyNew>() : nullptr) {
+        bar->UpdateValue(static_cast<float>(currentHealth) / static_cast<float>(health));
+    }
+    if (isDead) {
+        die();
+        return;
+    }
+    if (!isMeleeAttacking && anim_) anim_->setTrigger("hit");
+    startRoutine(blink());
+    SoundManager::PlaySfx(hurtSound, kHurtVolume);
+}
+
+rt::Routine BOSS_1::blink() {
+    isBlinking = true;
+    const int times = static_cast<int>(blinking * 0.5f / kBlinkStep);
+    for (int i = 0; i < times; ++i) {
+        setTint(whiteMaterial);
+        co_await rt::seconds(kBlinkStep);
+        setTint(objMat);
+        co_await rt::seconds(kBlinkStep);
+    }
+    setTint(objMat);
+    isBlinking = false;
+}
+
+// Every Routine stops where it was: nothing of an attack may be left half done.
+void BOSS_1::stopAttacks() {
+    stopAllRoutines();
+    cancelInvoke();
+    disapearing = isAttackSpeed = isSuperAttacking = isFallingObjectAttack = isFlyingAttack = isFlyingAttackPrepare = false;
+    isTornadoAttacking = isBoomerangeAttacking = TA_allowSpawn = allowThrowObject = isMeleeAttacking = isBlinking = false;
+    mulSpeed = 1;
+    setGhostTrail(false);
+    setTint(objMat);
+    destroyBoomerang();
+}
+
+void BOSS_1::die() {
+    stopAttacks();
+    if (anim_) anim_->setBool("isDead", true);
+    for (const auto& b : entity().behaviours()) {
+        if (auto* box = dynamic_cast<rt::BoxCollider2D*>(b.get())) box->setEnabled(false);
+        if (auto* circle = dynamic_cast<rt::CircleCollider2D*>(b.get())) circle->setEnabled(false);
+    }
+    if (deadBehavior == DEAD_BEHAIVIOR::FinishLevel) {
+        startRoutine(finishLevel());
+        return;
+    }
+    if (anim_) anim_->setTrigger("die");
+    invoke("DisableBoss", kPlainDeathDelay);
+    SoundManager::PlaySfx(deadSound);
+    entity().sendMessage("SpawnItem");  // an item spawner on the boss drops its treasure
+}
+
+void BOSS_1::DisableBoss() {
+    if (deadFX) rt::instantiateOrLog(world(), *deadFX, nullptr, entity().position());
+}
+
+rt::Routine BOSS_1::finishLevel() {
+    if (SoundManager* sound = SoundManager::Instance) sound->PauseMusic(true);
+    if (anim_) anim_->setEnabled(false);
+    if (GameManager::Instance) GameManager::Instance->MissionStarCollected = 3;
+    if (ControllerInput::Instance) ControllerInput::Instance->StopMove();
+    if (MenuManager::Instance) {
+        MenuManager::Instance->TurnController(false);
+        MenuManager::Instance->TurnGUI(false);
+    }
+    co_await rt::seconds(1);
+    for (int i = 0; i < kExplosionsBeforeFlash; ++i) {
+        explodeOnce();
+        co_await rt::seconds(kExplosionGap);
+    }
+    if (BlackScreenUI::instance) BlackScreenUI::instance->Show(kFlashIn, rt::Color{1, 1, 1, 1});
+    for (int i = 0; i < kExplosionsAfterFlash; ++i) {
+        explodeOnce();
+        co_await rt::seconds(kExplosionGap);
+    }
+    if (BlackScreenUI::instance) BlackScreenUI::instance->Hide(kFlashOut);
+    if (GameManager::Instance) GameManager::Instance->GameFinish(static_cast<int>(kFinishDelay));
+    entity().setActive(false);
+}
+
+void BOSS_1::explodeOnce() {
+    const rt::Vec3 at = entity().position() + rt::Vec3{random().range(-dieExplosionSize.x, dieExplosionSize.x),
+                                                       random().range(0.0f, dieExplosionSize.y), 0};
+    if (dieExplosionFX) rt::instantiateOrLog(world(), *dieExplosionFX, nullptr, at);
+    SoundManager::PlaySfx(dieExplosionSound);
+    CameraPlay::EarthQuakeShake(_eqTime, _eqSpeed, _eqSize);
+}
+
+// The character fell: whatever the boss was doing ends, so a continue meets it walking, not stuck in
+// the air or spinning for good.
+void BOSS_1::IGameOver() {
+    if (isDead) return;  // its finishing sequence goes on
+    stopAttacks();
+    if (anim_) {
+        anim_->setBool("isFlying", false);
+        anim_->setBool("isFlyingAttack", false);
+        anim_->setBool("boomerangAttack", false);
+    }
+    moving = isPlaying;
+}
+
+void BOSS_1::setGhostTrail(bool on) const {
+    if (ghostSprite_) ghostSprite_->allowGhost = on;
+}
+
+void BOSS_1::setTint(rt::Color color) const {
+    if (auto* sprite = (characterImage ? characterImage.get() : &entity())->get<rt::SpriteRenderer>()) sprite->color = color;
+}
+
+void BOSS_1::destroyBoomerang() {
+    if (_BA_bullet) world().destroy(*_BA_bullet);
+    _BA_bullet = {};
+}

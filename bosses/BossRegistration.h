@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds the bosses and their arena pieces to the type registry.
+void registerBossBehaviours();
