@@ -2,6 +2,7 @@
 
 #include "menus/ButtonColumn.h"
 #include "menus/DevAdsService.h"
+#include "menus/KeyUI.h"
 #include "menus/LoadErrorPanel.h"
 #include "menus/MenuManager.h"
 #include "menus/Menu_AskSaveMe.h"
@@ -72,6 +73,7 @@ void registerPanels(rt::TypeRegistry& r) {
         .field("soundEmpty", &Menu_GUI::soundEmpty)
         .operation("DartsEmpty", &Menu_GUI::DartsEmpty)
         .operation("GrenadesEmpty", &Menu_GUI::GrenadesEmpty);
+    r.add<KeyUI>("KeyUI").operation("Get", &KeyUI::Get).operation("Used", &KeyUI::Used);
     r.add<ButtonColumn>("ButtonColumn")
         .field("items", &ButtonColumn::items)
         .field("top", &ButtonColumn::top)

@@ -18,14 +18,12 @@ ART = os.path.join(TOOLS, "art")
 
 from assetgen.palette import Palette  # noqa: E402
 from assetgen.synth import write_wav  # noqa: E402
-from art import backgrounds, effects, enemies, hero, items, level, mainmenu, projectiles, tiles, ui  # noqa: E402
-from art import boss, enemies_armed, enemies_ground, platforms  # noqa: E402
+from art import (backgrounds, boss, effects, enemies, enemies_armed, enemies_ground, hero, items,  # noqa: E402
+                 level, mainmenu, pickups, platforms, projectiles, tiles, traps, ui)
 from sound import effects as sound_effects, songs  # noqa: E402
-from art import traps  # noqa: E402
 
 SPRITE_MODULES = [hero, items, level, effects, projectiles, enemies, ui, backgrounds, mainmenu,
-                  enemies_ground, platforms, boss, enemies_armed]
-SPRITE_MODULES += [traps]
+                  enemies_ground, platforms, boss, enemies_armed, traps, pickups]
 
 
 def build_sprites(out, preview):

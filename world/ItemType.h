@@ -6,6 +6,7 @@
 #include "runtime/core/FieldCodec.h"
 #include "runtime/core/Vector.h"
 #include "runtime/data/TemplateRef.h"
+#include "session/ICanCollect.h"
 
 namespace rt {
 class Collider;
@@ -15,7 +16,7 @@ class Rigidbody2D;
 /// A coin, a bundle of darts or a heart. The character takes it by touching its trigger while
 /// playing; it gives its gift once and goes. An item thrown out with `gravity` falls, can be taken
 /// once it stops rising, and vanishes a while later if nobody does.
-class ItemType final : public rt::Behaviour {
+class ItemType final : public rt::Behaviour, public ICanCollect {
 public:
     enum class Type { coin, dart, hearth };
 
@@ -40,7 +41,7 @@ public:
     void Init(bool useGravity, rt::Vec2 pushForce);
     /// The character touched it: the gift, the sound, the effect, and the item is gone. Once only,
     /// and only once the item allows it.
-    void Collect();
+    void Collect() override;
 
     void awake() override;
     void start() override;

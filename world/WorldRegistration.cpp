@@ -7,13 +7,21 @@
 #include "world/AutoSetBoolAnim.h"
 #include "world/BlackScreenSprite.h"
 #include "world/BlackScreenUI.h"
+#include "world/Block.h"
+#include "world/BlockDestroyEffect.h"
+#include "world/BrokenTreasure.h"
 #include "world/CameraFadeInEffect.h"
+#include "world/EnemySpawnItem.h"
 #include "world/FloatingText.h"
 #include "world/FloatingTextManager.h"
 #include "world/GhostSprites.h"
 #include "world/ItemType.h"
+#include "world/KeyItem.h"
+#include "world/Magnet.h"
+#include "world/MagnetItem.h"
 #include "world/SimpleAnimation.h"
 #include "world/SpawnSystemHelper.h"
+#include "world/Star.h"
 
 namespace {
 
@@ -102,6 +110,66 @@ void registerPickups(rt::TypeRegistry& r) {
         .field("isCollected", &ItemType::isCollected)
         .field("allowCollect", &ItemType::allowCollect)
         .operation("Collect", &ItemType::Collect);
+    r.add<KeyItem>("KeyItem").field("sound", &KeyItem::sound).field("effect", &KeyItem::effect);
+    r.add<Magnet>("Magnet")
+        .field("icon", &Magnet::icon)
+        .field("isWorking", &Magnet::isWorking)
+        .operation("ActiveMagnet", &Magnet::ActiveMagnet);
+    r.add<MagnetItem>("MagnetItem")
+        .field("timeUse", &MagnetItem::timeUse)
+        .field("Effect", &MagnetItem::Effect)
+        .field("sound", &MagnetItem::sound)
+        .field("soundVolume", &MagnetItem::soundVolume);
+    r.add<Star>("Star").field("speed", &Star::speed).field("movers", &Star::movers);
+    r.add<EnemySpawnItem>("EnemySpawnItem")
+        .field("useSpawn", &EnemySpawnItem::useSpawn)
+        .field("spawnNumber", &EnemySpawnItem::spawnNumber)
+        .field("chanceSpawn", &EnemySpawnItem::chanceSpawn)
+        .field("randomChanceItem", &EnemySpawnItem::randomChanceItem)
+        .field("useForceSpawnItem", &EnemySpawnItem::useForceSpawnItem)
+        .field("forceSpawnRandomItem", &EnemySpawnItem::forceSpawnRandomItem)
+        .field("forceSpawnObj", &EnemySpawnItem::forceSpawnObj)
+        .field("sound", &EnemySpawnItem::sound)
+        .field("localOffset", &EnemySpawnItem::localOffset)
+        .field("spawnForce", &EnemySpawnItem::spawnForce)
+        .operation("SpawnItem", &EnemySpawnItem::SpawnItem);
+}
+
+void registerBreakables(rt::TypeRegistry& r) {
+    r.add<Block>("Block")
+        .field("blockTyle", &Block::blockTyle)
+        .field("maxHit", &Block::maxHit)
+        .field("pushEnemyUp", &Block::pushEnemyUp)
+        .field("sizeDetectEnemies", &Block::sizeDetectEnemies)
+        .field("DestroyEffect", &Block::DestroyEffect)
+        .field("Treasure", &Block::Treasure)
+        .field("spawnPoint", &Block::spawnPoint)
+        .field("imageBlockStatic", &Block::imageBlockStatic)
+        .field("soundDestroy", &Block::soundDestroy)
+        .field("soundDestroyVolume", &Block::soundDestroyVolume)
+        .field("soundSpawn", &Block::soundSpawn)
+        .field("soundSpawnVolume", &Block::soundSpawnVolume)
+        .field("currentHitLeft", &Block::currentHitLeft)
+        .field("isWaitNextHit", &Block::isWaitNextHit)
+        .operation("BoxHit", &Block::BoxHit);
+    r.add<BrokenTreasure>("BrokenTreasure")
+        .field("blockTyle", &BrokenTreasure::blockTyle)
+        .field("changeSprite", &BrokenTreasure::changeSprite)
+        .field("destroyFX", &BrokenTreasure::destroyFX)
+        .field("volume", &BrokenTreasure::volume)
+        .field("sound", &BrokenTreasure::sound)
+        .field("isWorked", &BrokenTreasure::isWorked)
+        .operation("BoxHit", &BrokenTreasure::BoxHit)
+        .operation("DestroyAndGivePlayerProp", &BrokenTreasure::DestroyAndGivePlayerProp);
+    r.add<BlockDestroyEffect>("BlockDestroyEffect")
+        .field("forceMin", &BlockDestroyEffect::forceMin)
+        .field("forceMax", &BlockDestroyEffect::forceMax)
+        .field("torqueMin", &BlockDestroyEffect::torqueMin)
+        .field("torqueMax", &BlockDestroyEffect::torqueMax)
+        .field("timeToLive", &BlockDestroyEffect::timeToLive)
+        .field("color", &BlockDestroyEffect::color)
+        .field("alpha", &BlockDestroyEffect::alpha)
+        .field("delayToCollision", &BlockDestroyEffect::delayToCollision);
 }
 
 void registerScreens(rt::TypeRegistry& r) {
@@ -137,4 +205,5 @@ void registerWorldBehaviours() {
     registerDecoration(r);
     registerScreens(r);
     registerPickups(r);
+    registerBreakables(r);
 }

@@ -197,6 +197,25 @@ TEST_F(FallingItemTest, ItCannotBeTakenWhileRisingAndVanishesAfterItsTime) {
     EXPECT_FALSE(entity) << "gone two seconds after it began to fall";
 }
 
+TEST_F(FallingItemTest, TheShippedBlockCoinPopsUpLandsAndIsTakenLikeAnyCoin) {
+    const rt::Template* tmpl = rt::Template::find("Level/BlockCoin");
+    ASSERT_NE(tmpl, nullptr);
+    const rt::InstantiateResult made = rt::instantiate(level.world, *tmpl, nullptr, rt::Vec3{20, 1, 0});
+    ASSERT_TRUE(made) << made.error;
+    const ItemType& coin = component<ItemType>(made.root);
+    level.step();
+    ASSERT_NE(coin.rig, nullptr);
+    EXPECT_LE(std::abs(coin.rig->velocity().x), 3.0f);
+    EXPECT_GT(coin.rig->velocity().y, 5.5f) << "thrown up out of its brick";
+    EXPECT_TRUE(made.root->compareTag("Coin")) << "the magnet pulls it like any coin";
+    level.step(120);
+    EXPECT_TRUE(coin.allowCollect);
+    EXPECT_NEAR(coin.entity().position().y, 0.3f, 0.1f) << "lying on the floor";
+    hero.entity().setPosition(coin.entity().position().xy() - rt::Vec2{0, 0.3f});
+    level.step(3);
+    EXPECT_EQ(GlobalValue::SavedCoins(), 1);
+}
+
 TEST_F(FallingItemTest, TheCharacterTakesItOnceItHasLanded) {
     ItemType& it = thrown({0, 3});
     level.step(90);

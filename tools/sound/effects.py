@@ -187,3 +187,24 @@ EFFECTS.update({
                       vibrato=(9, 3)),
                  dict(length=0.9, wave_kind="noise", freq=2000, freq_end=150, volume=0.45, decay=1, lowpass=0.3)],
 })
+
+
+# Breakables and the pickups they hold.
+EFFECTS.update({
+    # A brick bumped from below: a knock, and a bright ting as its treasure comes out.
+    "block_bump": [dict(length=0.08, wave_kind="square", duty=0.5, freq=200, freq_end=120, volume=0.3, decay=2.5),
+                   dict(at=0.03, length=0.18, wave_kind="triangle", freq=1320, volume=0.25, decay=2)],
+    # A brick breaking: a crunch falling away into scattered chips.
+    "block_break": [dict(length=0.3, wave_kind="noise", freq=3200, freq_end=600, volume=0.5, decay=1.8, lowpass=0.5),
+                    dict(at=0.08, length=0.06, wave_kind="noise", freq=5000, volume=0.25, decay=3),
+                    dict(at=0.16, length=0.05, wave_kind="noise", freq=4200, volume=0.2, decay=3)],
+    # A chest bursting open: a wooden crack, then a little chime of gold.
+    "chest_open": [dict(length=0.12, wave_kind="noise", freq=1400, freq_end=500, volume=0.45, decay=2, lowpass=0.4)]
+                  + [dict(at=0.1 + i * 0.06, length=0.18, freq=n(note), wave_kind="triangle", volume=0.3, decay=1.6)
+                     for i, note in enumerate(["E5", "B5", "E6"])],
+    # A key taken: a jingle of two bells.
+    "key": arpeggio(["A5", "E6", "A6", "E7"], 0.05, 0.2, wave_kind="triangle", volume=0.35, decay=1.4),
+    # The magnet switched on: a warble that rises.
+    "magnet": [dict(length=0.4, wave_kind="square", duty=0.3, freq=300, freq_end=900, volume=0.22, decay=0.6,
+                    vibrato=(18, 30))],
+})
