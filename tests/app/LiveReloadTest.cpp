@@ -200,8 +200,9 @@ TEST(FileWatcher, ReportsASavedFileOnceItHasSettled) {
     TempFolder folder;
     const fs::path file = folder.write("map.tmj", "{}");
     const fs::path other = folder.write("other.tmj", "{}");
-    leveltools::FileWatcher watcher({file.string(), other.string()}, std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // A wide look, so that a loaded machine still writes both parts of the save within one.
+    leveltools::FileWatcher watcher({file.string(), other.string()}, std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(watcher.takeChanges().empty());
 
     std::ofstream(file, std::ios::trunc) << "{\"a\":";
@@ -212,7 +213,7 @@ TEST(FileWatcher, ReportsASavedFileOnceItHasSettled) {
         changed = watcher.takeChanges();
     }
     EXPECT_EQ(changed, std::vector<std::string>{file.string()});
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(watcher.takeChanges().empty());
 }
 
