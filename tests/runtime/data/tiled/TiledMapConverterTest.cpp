@@ -298,7 +298,7 @@ TEST_F(TiledMapConverterTest, AMapInItsOwnFolderMayUseTheFilesBesideIt) {
         {"an image beyond the map's folder", [](Json&, Json& t) { t["image"] = "../outside.png"; }, "image \""},
         {"a tileset beyond it", [](Json& map, Json&) { map["tilesets"][0]["source"] = "../assets/levels/../../outside.tsj"; }, "tileset file \""},
         {"a file property beside the map", [](Json& map, Json&) {
-             map["properties"] = {property("LevelMapType.music", "file", "art/tiles.png")};
+             map["properties"] = Json::array({property("LevelMapType.music", "file", "art/tiles.png")});
          }, "map properties: property \"LevelMapType.music\": \""},
     };
     write("../outside.tsj", tileset.dump());
