@@ -21,39 +21,20 @@
 #include "runtime/ui/UiLayout.h"
 #include "session/GameManager.h"
 #include "session/GlobalValue.h"
-#include "tests/level-data/GameData.h"
+#include "tests/world/LevelOneScene.h"
 
 namespace {
 
-class LevelHud : public ::testing::Test {
+class LevelHud : public LevelOneScene {
 protected:
-    static constexpr float frame = 1.0f / 60.0f;
-
-    static void SetUpTestSuite() { loadGameData(); }
+    static constexpr float frame = kFrame;
 
     void SetUp() override {
-        rt::PrefsStore::close();
-        GlobalValue::levelPlaying = -1;
-        input = &world.addSystem(std::make_unique<rt::Input>());
-        auto& physics = world.addSystem(std::make_unique<rt::Physics>());
-        std::string error;
-        ASSERT_TRUE(physics.loadLayerMatrix(rt::Assets::path("layers.json"), error)) << error;
-        world.addSystem(rt::Audio::create(true));
-        auto& scenes = world.addSystem(std::make_unique<rt::SceneManager>());
-        ASSERT_TRUE(scenes.loadList(&error)) << error;
-        ASSERT_EQ(scenes.loadSceneNow(world, "Level 1"), "");
-        seconds(2.1f);
-        ASSERT_EQ(GameManager::Instance->State, GameState::Playing);
-        hero = world.findObjectOfType<Player>();
+        LevelOneScene::SetUp();
         menus = world.findByName("Menus");
-        ASSERT_NE(hero, nullptr);
         ASSERT_NE(menus, nullptr);
     }
-    void TearDown() override { rt::PrefsStore::close(); }
 
-    void seconds(float s) {
-        for (int i = 0, n = static_cast<int>(s / frame + 0.5f); i < n; ++i) world.step(frame);
-    }
     void press(const char* key) {
         input->inject(rt::InputEvent::key(rt::Input::scancode(key), true));
         world.step(frame);
@@ -68,9 +49,6 @@ protected:
     bool drawn(const char* path) const { return part(path).activeInHierarchy(); }
     const std::string& text(const char* path) const { return part(path).get<rt::Text>()->text; }
 
-    rt::World world;
-    rt::Input* input = nullptr;
-    Player* hero = nullptr;
     rt::Entity* menus = nullptr;
 };
 
