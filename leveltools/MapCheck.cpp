@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bosses/BossManager.h"
 #include "leveltools/TiledTypes.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Layers.h"
@@ -12,6 +13,7 @@
 #include "runtime/data/Template.h"
 #include "runtime/data/TemplateBuilder.h"
 #include "runtime/data/TiledMapJson.h"
+#include "session/GameFinishFlag.h"
 
 namespace leveltools {
 namespace fs = std::filesystem;
@@ -19,7 +21,6 @@ namespace {
 
 constexpr const char* kStartTag = "StartPoint";
 constexpr const char* kFinishType = "GameFinishFlag";
-constexpr const char* kBossTypePrefix = "BOSS_";  // a boss's death completes its level as the flag does
 constexpr const char* kClassProperty = "class";    // Tiled's custom class type
 constexpr const char* kPixelsPerUnit = "pixelsPerUnit";  // the map's scale, read by the converter
 
@@ -35,10 +36,10 @@ double numberOf(const Json& o, const char* key) {
     return it != o.end() && it->is_number() ? it->get<double>() : 0.0;
 }
 
+// The flag ends a level, and so does a boss's death.
 bool finishes(const rt::Entity& root) {
-    return std::any_of(root.behaviours().begin(), root.behaviours().end(), [](const auto& b) {
-        return b->type() && (b->type()->name == kFinishType || b->type()->name.starts_with(kBossTypePrefix));
-    });
+    return std::any_of(root.behaviours().begin(), root.behaviours().end(),
+                       [](const auto& b) { return b->template as<GameFinishFlag>() || b->template as<BossManager>(); });
 }
 
 std::string classOf(const Json& o) {
