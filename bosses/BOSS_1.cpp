@@ -48,8 +48,6 @@ constexpr float kFlashOut = 1;
 constexpr float kPointEpsilon2 = 1e-10f;
 constexpr int kPooledSpreads = 2;
 
-bool sessionPlaying() { return GameManager::Instance && GameManager::Instance->State == GameState::Playing; }
-
 }  // namespace
 
 rt::Entity* BOSS_1::character() const { return GameManager::Instance ? GameManager::Instance->playerEntity() : nullptr; }
@@ -127,7 +125,7 @@ bool BOSS_1::isDoingOtherAttacking() const {
 void BOSS_1::update() {
     if (anim_) anim_->setFloat("speed", std::fabs(velocity.x));
     const Player* hero = character() ? character()->get<Player>() : nullptr;
-    if (isDead || !sessionPlaying() || (hero && hero->isFinish) || isDoingOtherAttacking()) {
+    if (isDead || !GameManager::sessionPlaying() || (hero && hero->isFinish) || isDoingOtherAttacking()) {
         velocity.x = 0;
         if (isSuperAttacking) LookAtPlayer();
         return;

@@ -32,8 +32,6 @@ constexpr float kStoneRise = 0.5f;          // stones of a tracking throw start 
 constexpr float kSpreadVolume = 0.7f;
 constexpr float kTornadoLift = 0.1f;
 
-bool sessionPlaying() { return GameManager::Instance && GameManager::Instance->State == GameState::Playing; }
-
 rt::Vec2 headOf(rt::Vec2 feet) { return feet + rt::Vec2{0, 1}; }
 
 }  // namespace
@@ -91,7 +89,7 @@ void BOSS_1::SuperAttackCoAction() { startRoutine(superAttack()); }
 rt::Routine BOSS_1::superAttack() {
     superAttackCurrentBulletNumber = 0;
     isSuperAttacking = true;
-    while (superAttackCurrentBulletNumber < attackTimes && sessionPlaying()) {
+    while (superAttackCurrentBulletNumber < attackTimes && GameManager::sessionPlaying()) {
         if (SuperAttackBullet) rt::instantiateOrLog(world(), *SuperAttackBullet);
         if (useWaveAnimation && anim_) anim_->setTrigger("SuperAttack");
         SoundManager::PlaySfx(superAttackSound);

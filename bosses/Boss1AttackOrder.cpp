@@ -8,8 +8,6 @@
 
 namespace {
 
-bool sessionPlaying() { return GameManager::Instance && GameManager::Instance->State == GameState::Playing; }
-
 rt::Routine waitWhile(const bool& flag) {
     co_await rt::nextFrame();  // the attack raises its flag within the frame it starts
     while (flag) co_await rt::nextFrame();
@@ -39,7 +37,7 @@ rt::Routine Boss1AttackOrder::attackCo() {
         const AttackOrder& group = attackOrders[static_cast<size_t>(current)];
         co_await rt::seconds(random().range(group.delayMin, group.delayMax));
         while (!b->isPlayerInRange || b->isMeleeAttacking) co_await rt::nextFrame();
-        while (b->isDead || !sessionPlaying()) co_await rt::endOfFrame();
+        while (b->isDead || !GameManager::sessionPlaying()) co_await rt::endOfFrame();
         if (!group.attackRandomList.empty()) {
             const auto pick = static_cast<size_t>(random().range(0, static_cast<int>(group.attackRandomList.size())));
             co_await run(group.attackRandomList[pick]);

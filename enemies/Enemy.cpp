@@ -387,7 +387,7 @@ void Enemy::CheckDamagePerFrame(float damage) {
 }
 
 void Enemy::SetEnemyState(ENEMYSTATE state) {
-    if (enemyState == ENEMYSTATE::EATING && !(GameManager::Instance && GameManager::Instance->State == GameState::Playing))
+    if (enemyState == ENEMYSTATE::EATING && !GameManager::sessionPlaying())
         return;
     enemyState = state;
 }

@@ -41,8 +41,6 @@ constexpr float kAfterCallingMinion = 2;   // seconds a caller waits after a cal
 
 rt::Entity* character() { return GameManager::Instance ? GameManager::Instance->playerEntity() : nullptr; }
 
-bool sessionPlaying() { return GameManager::Instance && GameManager::Instance->State == GameState::Playing; }
-
 }  // namespace
 
 void SmartEnemyGrounded::awake() {
@@ -140,7 +138,7 @@ bool SmartEnemyGrounded::characterIsPlaying() const {
 }
 
 void SmartEnemyGrounded::lateUpdate() {
-    if (!sessionPlaying() || !controller) return;
+    if (!GameManager::sessionPlaying() || !controller) return;
     const float dt = time().deltaTime;
     if (!isPlaying || isSocking || enemyEffect == ENEMYEFFECT::SHOKING) {
         if (isDead && dieBehavior == DIEBEHAVIOR::FALLOUT)

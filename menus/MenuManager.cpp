@@ -93,7 +93,7 @@ void MenuManager::TurnMusic() {
 
 // Only play can be paused: the continue offer and the end panels keep their own time.
 void MenuManager::Pause() {
-    const bool playing = GameManager::Instance && GameManager::Instance->State == GameState::Playing;
+    const bool playing = GameManager::sessionPlaying();
     if (!paused_ && !playing) return;
     SoundManager::Click();
     paused_ = !paused_;

@@ -65,6 +65,8 @@ public:
     /// Stores the key flag and tells the GUI's key indicator.
     void isHasKey(bool value);
 
+    /// True while a level session exists and plays.
+    static bool sessionPlaying() { return Instance && Instance->State == GameState::Playing; }
     /// The level's character, or null when it is gone.
     ISessionCharacter* Player() const;
     rt::Entity* playerEntity() const { return player_.get(); }
