@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/CheckTargetHelper.h"
+#include "enemies/Facing.h"
 #include "enemies/HealthBarEnemyNew.h"
 #include "enemies/ShakingHelper.h"
 #include "player/Controller2D.h"
@@ -33,11 +34,7 @@ constexpr const char* kBurningParameter = "burning";
 
 }  // namespace
 
-bool Enemy::isFacingRight() const {
-    // Facing is a turn about the vertical axis: 0 faces right, 180 left.
-    const float yaw = std::fmod(std::fabs(entity().eulerAngles().y), 360.0f);
-    return yaw < 90.0f || yaw > 270.0f;
-}
+bool Enemy::isFacingRight() const { return facesRight(entity()); }
 
 void Enemy::onEnable() { isPlaying = true; }
 

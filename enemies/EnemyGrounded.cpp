@@ -5,6 +5,7 @@
 
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/EnemyPool.h"
+#include "enemies/Facing.h"
 #include "enemies/HealthBarEnemyNew.h"
 #include "enemies/SmartProjectileAttack.h"
 #include "player/Controller2D.h"
@@ -51,10 +52,7 @@ rt::Vec3 towards(rt::Vec3 from, rt::Vec3 to, float step) {
 
 }  // namespace
 
-bool EnemyGrounded::isFacingRight() const {
-    const float yaw = std::fmod(std::fabs(entity().eulerAngles().y), 360.0f);
-    return yaw < 90.0f || yaw > 270.0f;
-}
+bool EnemyGrounded::isFacingRight() const { return facesRight(entity()); }
 
 void EnemyGrounded::awake() {
     controller = entity().get<Controller2D>();
