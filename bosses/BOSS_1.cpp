@@ -5,6 +5,7 @@
 #include "bosses/Boss1AttackOrder.h"
 #include "bosses/BossHealthbar.h"
 #include "enemies/CheckTargetHelper.h"
+#include "enemies/Facing.h"
 #include "enemies/HealthBarEnemyNew.h"
 #include "menus/MenuManager.h"
 #include "player/Controller2D.h"
@@ -21,6 +22,7 @@
 #include "runtime/data/Template.h"
 #include "runtime/physics/BoxCollider2D.h"
 #include "runtime/physics/CircleCollider2D.h"
+#include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "session/GameManager.h"
@@ -57,10 +59,7 @@ rt::Vec2 BOSS_1::characterPosition() const {
     return c ? c->position().xy() : entity().position().xy();
 }
 
-bool BOSS_1::isFacingRight() const {
-    const float yaw = std::fmod(std::fabs(entity().eulerAngles().y), 360.0f);
-    return yaw < 90.0f || yaw > 270.0f;
-}
+bool BOSS_1::isFacingRight() const { return facesRight(entity()); }
 
 // The points of a group (not the group's own place), left behind where the level put them.
 std::vector<rt::Vec3> BOSS_1::pointsUnder(rt::Entity* group) {
@@ -82,7 +81,7 @@ void BOSS_1::start() {
     boss1AttackOrder_ = world().findObjectOfType<Boss1AttackOrder>();
     if (!controller_ || !checkTargetHelper_ || !boss1AttackOrder_)
         rt::Log::error("BOSS_1 \"" + entity().name() + "\" needs a Controller2D, a CheckTargetHelper and a Boss1AttackOrder");
-    if (auto* sprite = (characterImage ? characterImage.get() : &entity())->get<rt::SpriteRenderer>()) objMat = sprite->color;
+    if (rt::SpriteRenderer* look = sprite()) objMat = look->color;
     _direction = {isFacingRight() ? 1.0f : -1.0f, 0};
     currentHealth = health;
     ghostSprite_ = entity().get<GhostSprites>();
@@ -164,17 +163,18 @@ void BOSS_1::punchCheck() {
     const bool byRate = !isMeleeAttacking && time().time > ME_LastAttack + MA_rate && punchType == PUNCHTYPE::Auto &&
                         !isDoingOtherAttacking();
     const bool bySpeedAttack = punchType == PUNCHTYPE::OnlySpeedAttack && isAttackSpeed;
-    if ((byRate || bySpeedAttack) && playerInReach()) {
+    if ((byRate || bySpeedAttack) && punchReach()) {
         MeleeAttack();
         startRoutine(IdleDelay(1, 3));
     }
 }
 
-bool BOSS_1::playerInReach() const {
+// The character inside the punch's circle, if it is.
+rt::RaycastHit BOSS_1::punchReach() const {
     rt::Physics* physics = world().system<rt::Physics>();
-    if (!physics || !GameManager::Instance) return false;
+    if (!physics || !GameManager::Instance) return {};
     const rt::Entity* at = MeleePoint ? MeleePoint.get() : &entity();
-    return bool(physics->circlecast(at->position().xy(), meleeDamageZone, {0, 0}, 0, GameManager::Instance->playerLayer));
+    return physics->circlecast(at->position().xy(), meleeDamageZone, {0, 0}, 0, GameManager::Instance->playerLayer);
 }
 
 void BOSS_1::lateUpdate() {
@@ -210,14 +210,9 @@ rt::Routine BOSS_1::IdleDelay(float min, float max) {
 }
 
 void BOSS_1::AnimMeleeAttack() {
-    rt::Physics* physics = world().system<rt::Physics>();
-    if (physics && GameManager::Instance) {
-        const rt::Entity* at = MeleePoint ? MeleePoint.get() : &entity();
-        const rt::RaycastHit hit =
-            physics->circlecast(at->position().xy(), meleeDamageZone, {0, 0}, 0, GameManager::Instance->playerLayer);
-        if (auto* target = hit ? hit.collider->entity().get<ICanTakeDamage>() : nullptr)
+    if (const rt::RaycastHit hit = punchReach())
+        if (auto* target = hit.collider->entity().get<ICanTakeDamage>())
             target->TakeDamage(givePlayerDamage, {0, kPunchForceUp}, &entity(), rt::Vec3(hit.point, 0));
-    }
     SoundManager::PlaySfx(attackSound);
 }
 
@@ -268,8 +263,8 @@ void BOSS_1::die() {
     stopAttacks();
     if (anim_) anim_->setBool("isDead", true);
     for (const auto& b : entity().behaviours()) {
-        if (auto* box = dynamic_cast<rt::BoxCollider2D*>(b.get())) box->setEnabled(false);
-        if (auto* circle = dynamic_cast<rt::CircleCollider2D*>(b.get())) circle->setEnabled(false);
+        if (auto* box = b->as<rt::BoxCollider2D>()) box->setEnabled(false);
+        if (auto* circle = b->as<rt::CircleCollider2D>()) circle->setEnabled(false);
     }
     if (deadBehavior == DEAD_BEHAIVIOR::FinishLevel) {
         startRoutine(finishLevel());
@@ -335,7 +330,11 @@ void BOSS_1::setGhostTrail(bool on) const {
 }
 
 void BOSS_1::setTint(rt::Color color) const {
-    if (auto* sprite = (characterImage ? characterImage.get() : &entity())->get<rt::SpriteRenderer>()) sprite->color = color;
+    if (rt::SpriteRenderer* look = sprite()) look->color = color;
+}
+
+rt::SpriteRenderer* BOSS_1::sprite() const {
+    return (characterImage ? characterImage.get() : &entity())->get<rt::SpriteRenderer>();
 }
 
 void BOSS_1::destroyBoomerang() {

@@ -11,6 +11,7 @@
 #include "runtime/core/Layers.h"
 #include "runtime/core/Vector.h"
 #include "runtime/data/TemplateRef.h"
+#include "runtime/physics/RaycastHit.h"
 #include "runtime/render/Sprite.h"
 #include "session/ICanTakeDamage.h"
 #include "session/IListener.h"
@@ -180,12 +181,13 @@ private:
     rt::Routine boomerangAttack();
     void walkTowardsCharacter();
     void punchCheck();
-    bool playerInReach() const;
+    rt::RaycastHit punchReach() const;
     void stopAttacks();
     void die();
     void explodeOnce();
     void setGhostTrail(bool on) const;
     void setTint(rt::Color color) const;
+    rt::SpriteRenderer* sprite() const;
     void destroyBoomerang();
     rt::Entity* character() const;
     rt::Vec2 characterPosition() const;
