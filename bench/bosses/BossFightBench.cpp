@@ -14,11 +14,11 @@ namespace {
 constexpr int kGiveUpFrames = 60 * 120;
 
 void fightDuring(benchmark::State& state, Attacks attack, bool BOSS_1::*flag) {
-    ScriptedLevel level("Level 3", "tests/level-data/level3-fight.input");
+    ScriptedLevel level("Level 5", "tests/level-data/level5-fight.input");
     auto* order = level.error().empty() ? level.world().findObjectOfType<Boss1AttackOrder>() : nullptr;
     auto* boss = order ? level.world().findObjectOfType<BOSS_1>() : nullptr;
     if (!boss) {
-        state.SkipWithError(level.error().empty() ? "no boss in Level 3" : level.error().c_str());
+        state.SkipWithError(level.error().empty() ? "no boss in Level 5" : level.error().c_str());
         return;
     }
     order->attackOrders = {{0.2f, 0.2f, {attack}}};

@@ -70,7 +70,7 @@ BENCHMARK(BM_PlayLevel1)->Iterations(2300)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel2(benchmark::State& state) { playLevel(state, "Level 2", "tests/level-data/level2-finish.input"); }
 BENCHMARK(BM_PlayLevel2)->Iterations(3300)->Unit(benchmark::kMicrosecond);
 
-void BM_PlayLevel4(benchmark::State& state) { playLevel(state, "Level 4", "tests/level-data/mainmenu/level4-finish.input"); }
-BENCHMARK(BM_PlayLevel4)->Iterations(1700)->Unit(benchmark::kMicrosecond);
+void BM_PlayLevel6(benchmark::State& state) { playLevel(state, "Level 6", "tests/level-data/mainmenu/level6-finish.input"); }
+BENCHMARK(BM_PlayLevel6)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A character riding the shipped moving platform to and fro, alone in a small world: what one
 // frame of the platform and its rider costs, and whether a frame allocates once both are going.
-// The level's own figure is level_bench's BM_PlayLevel3 (the scripted run rides two platforms).
+// The level's own figure is level_bench's BM_PlayLevel6 (the scripted run rides two platforms).
 #include <benchmark/benchmark.h>
 
 #include <memory>

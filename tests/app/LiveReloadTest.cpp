@@ -172,7 +172,7 @@ TEST_F(LiveReloadTest, WatchesTheMapItsTilesetAndTheTemplatesItPlaces) {
 // The level with the moving platforms: a platform drawn a new path rides it at once.
 class PlatformReloadTest : public LiveReloadTest {
 protected:
-    std::string mapName() const override { return "Level Map 4"; }
+    std::string mapName() const override { return "Level Map 6"; }
 };
 
 TEST_F(PlatformReloadTest, APlatformWhoseWaypointsChangeRidesTheNewPathWithoutARestart) {

@@ -11,7 +11,7 @@ namespace {
 
 using namespace programrun;
 
-const std::string kFight = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level3-fight.input";
+const std::string kFight = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level5-fight.input";
 constexpr UiPoint kNextLevel{640, 350};  // on the level-complete panel
 const std::vector<std::string> kAttackFlags = {"disapearing", "isAttackSpeed", "isSuperAttacking", "isFallingObjectAttack",
                                                "isFlyingAttack", "isTornadoAttacking", "isBoomerangeAttacking"};
@@ -25,7 +25,7 @@ std::string watches() {
 TEST(BossArenaProgram, TheGateShutsTheBarShowsTheAttacksTakeTurnsAndTheBossesFallEndsTheLevel) {
     TempFolder folder;
     const fs::path trace = folder.path() / "run.jsonl";
-    const RunResult r = runProgram("--headless --quiet --scene \"Level 3\" --frames 5400 --save-dir " +
+    const RunResult r = runProgram("--headless --quiet --scene \"Level 5\" --frames 5400 --save-dir " +
                                    (folder.path() / "saves").string() + " --input \"" + kFight + "\" --trace " +
                                    trace.string() + " --watch \"" + watches() + "\"");
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -64,17 +64,17 @@ TEST_F(BossLevelFromTheMap, BeatingTheBossOpensTheSecondWorld) {
     rt::PrefsStore::close();
     const std::string pick = key(10, "Return") + key(90, "Return");  // PLAY, then the map's open level
     const std::vector<Json> probe = run("--scene MainMenu --frames 160", pick, "probe");
-    const Json* start = firstRow(probe, "Level 3");
+    const Json* start = firstRow(probe, "Level 5");
     ASSERT_NE(start, nullptr) << "Return on the map did not start the boss level";
     const long long begins = (*start)["frame"];
     const std::string fight = pick + shifted(kFight, begins);
     const std::vector<Json> rows = run("--scene MainMenu --frames " + std::to_string(begins + 5400), fight, "fight");
-    const Json* beaten = firstRow(rows, "Level 3", "Finish");
+    const Json* beaten = firstRow(rows, "Level 5", "Finish");
     ASSERT_NE(beaten, nullptr) << "the boss was not beaten";
     // The same fight again, going on from the level-complete panel.
     const long long next = (*beaten)["frame"].get<long long>() + 420;
     const std::vector<Json> on = run("--scene MainMenu --frames " + std::to_string(next + 60), fight + click(next, kNextLevel), "next");
-    EXPECT_NE(firstRow(on, "Level 4"), nullptr) << "the second world's first level follows";
+    EXPECT_NE(firstRow(on, "Level 6"), nullptr) << "the second world's first level follows";
     EXPECT_EQ(on.back()["levelHighest"], 4) << "the first level of the second world is open: so is that world";
 }
 

@@ -24,7 +24,7 @@ constexpr UiPoint kLevel2{928, 320};
 constexpr UiPoint kNextLevel{640, 350};  // on the level-complete panel
 
 const std::string kLevel1Script = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level1-finish.input";
-const std::string kLevel4Script = std::string(MAINMENU_DATA_DIR) + "/level4-finish.input";
+const std::string kLevel6Script = std::string(MAINMENU_DATA_DIR) + "/level6-finish.input";
 
 class MainMenuScenario : public ProgramRunTest {};
 
@@ -100,11 +100,11 @@ TEST_F(MainMenuScenario, ReturnOnTheMapStartsTheLevelTheMapShows) {
 
 // The level of the second world, played by its script from the start point to the flag.
 TEST_F(MainMenuScenario, TheSecondWorldsFirstLevelPlaysToTheFlag) {
-    std::ifstream in(kLevel4Script);
+    std::ifstream in(kLevel6Script);
     std::stringstream script;
     script << in.rdbuf();
-    const std::vector<Json> rows = run("--scene \"Level 4\" --frames 1700", script.str(), "level4");
-    ASSERT_NE(firstRow(rows, "Level 4", "Finish"), nullptr) << "the run never reached the flag";
+    const std::vector<Json> rows = run("--scene \"Level 6\" --frames 1700", script.str(), "level6");
+    ASSERT_NE(firstRow(rows, "Level 6", "Finish"), nullptr) << "the run never reached the flag";
     for (const Json& r : rows) EXPECT_NE(r["state"], "Waiting") << "the character died at frame " << r["frame"];
     EXPECT_EQ(rows.back()["state"], "Finish");
     // Over the water and over the switch's pit the character rides a platform: standing on its deck

@@ -10,7 +10,7 @@ namespace {
 
 using namespace programrun;
 
-// Play begins 2 s in. Run right, hop the first pool of Level 4 (harmless elsewhere), then stand
+// Play begins 2 s in. Run right, hop the first pool of Level 6 (harmless elsewhere), then stand
 // for almost five seconds.
 constexpr const char* kRunThenStand = "130 Right down\n308 Space down\n332 Space up\n420 Right up\n";
 constexpr int kFrames = 700;
@@ -45,7 +45,7 @@ TEST_P(LevelCameraProgram, NeverStepsBackWhileRunningAndRestsWhileStanding) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelCameraProgram, ::testing::Values("Level 1", "Level 2", "Level 4"),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelCameraProgram, ::testing::Values("Level 1", "Level 2", "Level 6"),
                          [](const auto& row) { return std::string("Level") + row.param[6]; });
 
 struct FramingCase {
@@ -90,7 +90,7 @@ TEST_P(LevelFraming, TheCharacterStandsInTheLowerThirdAndStaysInTheViewAlongTheR
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelFraming,
                          ::testing::Values(FramingCase{"Level 1", "level-data/level1-finish.input", true},
                                            FramingCase{"Level 2", kRunThenStand, false},
-                                           FramingCase{"Level 4", "level-data/mainmenu/level4-finish.input", true}),
+                                           FramingCase{"Level 6", "level-data/mainmenu/level6-finish.input", true}),
                          [](const auto& row) { return std::string("Level") + row.param.scene[6]; });
 
 class Level1ToTheFlagProgram : public ProgramRunTest {};
@@ -119,11 +119,11 @@ TEST_F(Level1ToTheFlagProgram, TheCharacterNeverHangsInTheAirWhileTheCameraShows
 
 class LostBodyProgram : public ProgramRunTest {};
 
-// Running into the first pool of Level 4: the body sinks to the level camera's bottom limit and
+// Running into the first pool of Level 6: the body sinks to the level camera's bottom limit and
 // stays there until the continue puts the character back.
 TEST_F(LostBodyProgram, RestsAtTheBottomLimitOfTheLevel) {
     constexpr double kBottomLimit = -2;  // the level camera's limitBottom
-    const std::vector<Json> rows = run("--scene \"Level 4\" --frames 430", "130 Right down\n", "pool");
+    const std::vector<Json> rows = run("--scene \"Level 6\" --frames 430", "130 Right down\n", "pool");
     double lowest = 1e9;
     int resting = 0;
     for (const Json& r : rows) {
