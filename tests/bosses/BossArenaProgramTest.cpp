@@ -60,7 +60,7 @@ TEST(BossArenaProgram, TheGateShutsTheBarShowsTheAttacksTakeTurnsAndTheBossesFal
 class BossLevelFromTheMap : public ProgramRunTest {};
 
 TEST_F(BossLevelFromTheMap, BeatingTheBossOpensTheSecondWorld) {
-    rt::PrefsStore::open(saves()).setInt("LevelHighest", 3);
+    rt::PrefsStore::open(saves()).setInt("LevelHighest", 5);
     rt::PrefsStore::close();
     const std::string pick = key(10, "Return") + key(90, "Return");  // PLAY, then the map's open level
     const std::vector<Json> probe = run("--scene MainMenu --frames 160", pick, "probe");
@@ -75,7 +75,7 @@ TEST_F(BossLevelFromTheMap, BeatingTheBossOpensTheSecondWorld) {
     const long long next = (*beaten)["frame"].get<long long>() + 420;
     const std::vector<Json> on = run("--scene MainMenu --frames " + std::to_string(next + 60), fight + click(next, kNextLevel), "next");
     EXPECT_NE(firstRow(on, "Level 6"), nullptr) << "the second world's first level follows";
-    EXPECT_EQ(on.back()["levelHighest"], 4) << "the first level of the second world is open: so is that world";
+    EXPECT_EQ(on.back()["levelHighest"], 6) << "the first level of the second world is open: so is that world";
 }
 
 }  // namespace

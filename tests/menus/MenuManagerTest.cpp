@@ -75,7 +75,7 @@ TEST_F(LevelMenus, NextLevelLoadsTheFollowingLevelOrTheMainMenuAfterTheLast) {
         int levelPlaying, totalLevel;
         const char* scene;
     };
-    for (const Case c : {Case{2, 10, "Level 3"}, Case{10, 10, "MainMenu"}}) {
+    for (const Case c : {Case{4, 10, "Level 5"}, Case{10, 10, "MainMenu"}}) {
         SCOPED_TRACE(c.scene);
         GlobalValue::levelPlaying = c.levelPlaying;
         GlobalValue::totalLevel = c.totalLevel;
@@ -99,17 +99,17 @@ TEST_F(LevelMenus, NextOnATestLevelGoesToTheMainMenu) {
 }
 
 TEST_F(LevelMenus, AFailedLoadClosesTheLoadingPanelAndGivesThePanelBack) {
-    GlobalValue::levelPlaying = 4;
-    GlobalValue::totalLevel = 10;
+    GlobalValue::levelPlaying = 98;
+    GlobalValue::totalLevel = 100;
     seconds(2.1f);
     menus->Pause();
     rt::LogCapture log;
-    menus->NextLevel();  // "Level 5" is listed but has no scene file
+    menus->NextLevel();  // "Level 99" is listed but has no scene file
     world.step(frame);
     EXPECT_FALSE(shown(loading));
     ASSERT_NE(menus->loading(), nullptr);
     EXPECT_FALSE(menus->loading()->error.empty());
-    EXPECT_TRUE(log.contains(rt::LogLevel::Error, "Level 5"));
+    EXPECT_TRUE(log.contains(rt::LogLevel::Error, "Level 99"));
     EXPECT_TRUE(shown(gamePause));
     EXPECT_EQ(world.time().timeScale, 0) << "still paused under the pause panel";
     menus->Pause();
