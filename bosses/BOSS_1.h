@@ -188,6 +188,7 @@ private:
     void setGhostTrail(bool on) const;
     void setTint(rt::Color color) const;
     rt::SpriteRenderer* sprite() const;
+    void preloadAttacks() const;
     void destroyBoomerang();
     rt::Entity* character() const;
     rt::Vec2 characterPosition() const;

@@ -34,7 +34,7 @@ public:
     void TurnOn();
     void TurnOff();
 
-    void start() override;
+    void onEnable() override;
     void onTriggerEnter(rt::Collider& other) override;
 
 private:
