@@ -31,6 +31,7 @@ constexpr float kDiveForceUp = 3;
 constexpr float kStoneRise = 0.5f;          // stones of a tracking throw start this much apart
 constexpr float kSpreadVolume = 0.7f;
 constexpr float kTornadoLift = 0.1f;
+constexpr float kBoomerangClearance = 0.4f;  // the boomerang turns this far short of a wall (its radius and a little)
 
 rt::Vec2 headOf(rt::Vec2 feet) { return feet + rt::Vec2{0, 1}; }
 
@@ -228,6 +229,15 @@ void BOSS_1::AnimTornatoAttack() {
     SoundManager::PlaySfx(TA_sound);
 }
 
+// The far end of the boomerang's flight: BA_distance ahead, or short of the first wall on the way.
+rt::Vec2 BOSS_1::boomerangTurn(rt::Vec2 from) const {
+    const rt::Vec2 ahead{isFacingRight() ? 1.0f : -1.0f, 0};
+    rt::Physics* physics = world().system<rt::Physics>();
+    const rt::RaycastHit wall = physics ? physics->raycast(from, ahead, BA_distance, layerGround) : rt::RaycastHit{};
+    const float reach = wall && wall.distance > 0 ? std::max(wall.distance - kBoomerangClearance, 0.0f) : BA_distance;
+    return from + ahead * reach;
+}
+
 void BOSS_1::BoomerangAttackCoAction() { startRoutine(boomerangAttack()); }
 
 rt::Routine BOSS_1::boomerangAttack() {
@@ -240,7 +250,7 @@ rt::Routine BOSS_1::boomerangAttack() {
     SoundManager::PlaySfx(BA_soundBegin);
     const rt::Entity* start = BA_startPoint ? BA_startPoint.get() : &entity();
     _BA_bullet = SpawnSystemHelper::Spawn(world(), BA_bullet, start->position());
-    const rt::Vec2 target = start->position().xy() + rt::Vec2{isFacingRight() ? BA_distance : -BA_distance, 0};
+    const rt::Vec2 target = boomerangTurn(start->position().xy());
     float angle = 0;
     while (angle < 180) {
         angle += BA_bulletSpeed * time().deltaTime;
