@@ -126,13 +126,13 @@ TEST_F(MainMenuKeys, EachArrowFromEachButtonReachesTheNearestButtonThatWay) {
         {"level map", {"Return"}, {
             {"WorldsChoose/Map/Content/Level 1", "Up", "WorldsChoose/World 1"},
             {"WorldsChoose/Map/Content/Level 1", "Right", "WorldsChoose/Scrollbar"},
-            {"WorldsChoose/Map/Content/Level 1", "Left", "WorldsChoose/Back"},
+            {"WorldsChoose/Map/Content/Level 1", "Left", "WorldsChoose/Levels"},
             {"WorldsChoose/Map/Content/Level 1", "Down", "WorldsChoose/Scrollbar"},
-            {"WorldsChoose/World 1", "Right", "WorldsChoose/Levels"}, {"WorldsChoose/World 1", "Left", "WorldsChoose/Back"},
+            {"WorldsChoose/World 1", "Right", "WorldsChoose/Scrollbar"}, {"WorldsChoose/World 1", "Left", "WorldsChoose/Levels"},
             {"WorldsChoose/World 1", "Down", "WorldsChoose/Map/Content/Level 1"}, {"WorldsChoose/World 1", "Up", "WorldsChoose/World 1"},
-            {"WorldsChoose/Levels", "Left", "WorldsChoose/World 1"}, {"WorldsChoose/Levels", "Down", "WorldsChoose/Scrollbar"},
-            {"WorldsChoose/Levels", "Right", "WorldsChoose/Levels"}, {"WorldsChoose/Levels", "Up", "WorldsChoose/Levels"},
-            {"WorldsChoose/Back", "Right", "WorldsChoose/World 1"}, {"WorldsChoose/Back", "Down", "WorldsChoose/Map/Content/Level 1"}}},
+            {"WorldsChoose/Levels", "Left", "WorldsChoose/Back"}, {"WorldsChoose/Levels", "Down", "WorldsChoose/Map/Content/Level 1"},
+            {"WorldsChoose/Levels", "Right", "WorldsChoose/World 1"}, {"WorldsChoose/Levels", "Up", "WorldsChoose/Levels"},
+            {"WorldsChoose/Back", "Right", "WorldsChoose/Levels"}, {"WorldsChoose/Back", "Down", "WorldsChoose/Map/Content/Level 1"}}},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
@@ -162,7 +162,7 @@ TEST_F(MainMenuKeys, BackClosesThePanelAndReturnsToTheButtonThatOpenedIt) {
         {"settings", {"Down", "Return"}, "Settings", "Escape", "StartMenu/SettingsButton", "StartMenu"},
         {"help", {"Up", "Return"}, "Helper", "AC Back", "StartMenu/Help", "StartMenu"},
         {"level map", {"Return"}, "WorldsChoose", "pad:b", "StartMenu/Play", "StartMenu"},
-        {"level grid", {"Return", "Up", "Right", "Return"}, "LevelPages/Panel", "Escape", "WorldsChoose/Levels", "WorldsChoose"},
+        {"level grid", {"Return", "Up", "Left", "Return"}, "LevelPages/Panel", "Escape", "WorldsChoose/Levels", "WorldsChoose"},
         {"exit question", {"Down", "Down", "Return"}, "ExitPanel", "AC Back", "StartMenu/Exit", "StartMenu"},
         {"exit question from the start menu's back", {"Escape"}, "ExitPanel", "Escape", "StartMenu/Play", "StartMenu"},
     };
