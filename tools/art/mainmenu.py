@@ -60,6 +60,24 @@ def _dithered_sky(c, top, low, height):
             c.set(x, y, low if BAYER[y % 4][x % 4] < blend * 16 else top)
 
 
+def _horizon_glow(c, top, glow, depth=36):
+    """The light low over the horizon, dithered in from `top` over `depth` rows."""
+    for y in range(top, top + depth):
+        for x in range(c.width):
+            if BAYER[y % 4][x % 4] < (y - top) / depth * 16:
+                c.set(x, y, glow)
+
+
+def _tower(c, left, width, body, battlement, window):
+    """A keep with three merlons and a lit window, its top-left corner at (left, 42)."""
+    c.rect(left + 2, 46, width, 26, body)
+    c.rect(left, 42, width + 4, 5, battlement)
+    step = (width - 2) // 2
+    for k in range(3):
+        c.rect(left + k * step, 39, 3, 3, battlement)
+    c.rect(left + width // 2, 52, 4, 6, window)
+
+
 def _ridge(c, base, waves, body, rim, rim_depth=2):
     for x in range(c.width):
         top = round(base - sum(a * math.sin(k * math.tau * x / c.width + p) for k, a, p in waves))
@@ -137,10 +155,7 @@ def map_world2():
     c = Canvas(PAGE_W, PAGE_H)
     _dithered_sky(c, "P", "p", 80)
     c.rect(0, 80, PAGE_W, PAGE_H - 80, "p")
-    for y in range(60, 96):
-        for x in range(PAGE_W):
-            if BAYER[y % 4][x % 4] < (y - 60) / 36 * 16:
-                c.set(x, y, "m")
+    _horizon_glow(c, 60, "m")
     c.ellipse(250, 38, 12, 12, "e")
     for peak_x, peak_y, half in ((40, 44, 60), (130, 30, 70), (214, 50, 56), (300, 40, 62)):
         c.polygon([(peak_x - half, 120), (peak_x + half, 120), (peak_x, peak_y)], "U")
@@ -153,11 +168,7 @@ def map_world2():
         x, y = rng.below(PAGE_W), 124 + rng.below(54)
         if abs(x - 150) > 100 or y < 148:
             _pine(c, x, y, "N", "k")
-    c.rect(256, 46, 12, 26, "U")
-    c.rect(254, 42, 16, 5, "u")
-    for bx in (254, 259, 264):
-        c.rect(bx, 39, 3, 3, "u")
-    c.rect(260, 52, 4, 6, "e")
+    _tower(c, 254, 12, "U", "u", "e")
     _path(c, PATHS["map_world2"], STOPS["map_world2"], "D", "t")
     return c
 
@@ -192,10 +203,7 @@ def map_world3():
     c = Canvas(PAGE_W, PAGE_H)
     _dithered_sky(c, "P", "R", 84)
     c.rect(0, 84, PAGE_W, PAGE_H - 84, "R")
-    for y in range(56, 92):
-        for x in range(PAGE_W):
-            if BAYER[y % 4][x % 4] < (y - 56) / 36 * 16:
-                c.set(x, y, "o")
+    _horizon_glow(c, 56, "o")
     _ridge(c, 92, [(2, 8, 0.9), (5, 3, 2.4)], "K", "U")
     _volcano(c, 80, 52, 62, 112)
     _volcano(c, 286, 36, 70, 118)
@@ -210,11 +218,7 @@ def map_world3():
         c.polygon([(x - 4, y + 2), (x + 4, y + 2), (x + 1, y - 5 - rng.below(4))], "k")
     for _ in range(40):
         c.rect(rng.below(PAGE_W), rng.below(110), 1, 1, "o" if rng.below(3) else "y")
-    c.rect(276, 48, 14, 22, "k")
-    c.rect(274, 44, 18, 5, "K")
-    for bx in (274, 280, 286):
-        c.rect(bx, 41, 3, 3, "K")
-    c.rect(281, 54, 4, 6, "y")
+    _tower(c, 274, 14, "k", "K", "y")
     _path(c, PATHS["map_world3"], STOPS["map_world3"], "K", "u")
     return c
 
@@ -236,13 +240,18 @@ def title_ribbon():
     return c.outlined()
 
 
+def _disc(c, cy, rx, ry, body_dark, body, shine):
+    """A gold-rimmed disc with a shine at its top left, centred at (32, cy)."""
+    c.ellipse(32, cy + 2, rx, ry, "Y")
+    c.ellipse(32, cy, rx, ry, "y")
+    c.ellipse(32, cy, rx - 5, ry - 5, body_dark)
+    c.ellipse(32, cy - 1, rx - 7, ry - 7, body)
+    c.ellipse(24, cy - 10, 7, 4, shine)
+
+
 def level_button():
     c = Canvas(64, 64)
-    c.ellipse(32, 34, 30, 29, "Y")
-    c.ellipse(32, 32, 30, 29, "y")
-    c.ellipse(32, 32, 25, 24, "B")
-    c.ellipse(32, 31, 23, 22, "b")
-    c.ellipse(24, 22, 7, 4, "c")
+    _disc(c, 32, 30, 29, "B", "b", "c")
     return c.outlined()
 
 
@@ -253,11 +262,7 @@ def level_button_boss():
         base = 32 + side * 14
         c.polygon([(base - 7, 14), (base + 7, 14), (32 + side * 30, 1)], "w")
         c.polygon([(base - 3, 14), (base + 5 * side, 12), (32 + side * 29, 3)], "G")
-    c.ellipse(32, 36, 29, 27, "Y")
-    c.ellipse(32, 34, 29, 27, "y")
-    c.ellipse(32, 34, 24, 22, "R")
-    c.ellipse(32, 33, 22, 20, "r")
-    c.ellipse(24, 24, 7, 4, "m")
+    _disc(c, 34, 29, 27, "R", "r", "m")
     return c.outlined()
 
 
@@ -285,13 +290,19 @@ def badge_open():
     return c.outlined()
 
 
-def badge_pass():
-    c = Canvas(28, 28)
+def star_points(cx, cy, outer, inner):
+    """The ten corners of a five-pointed star standing on two points."""
     points = []
     for k in range(10):
-        r = 13 if k % 2 == 0 else 5.5
+        r = outer if k % 2 == 0 else inner
         a = -math.pi / 2 + k * math.pi / 5
-        points.append((14 + r * math.cos(a), 15 + r * math.sin(a)))
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return points
+
+
+def badge_pass():
+    c = Canvas(28, 28)
+    points = star_points(14, 15, 13, 5.5)
     c.polygon(points, "Y")
     inner = [(14 + (p[0] - 14) * 0.7, 15 + (p[1] - 15) * 0.7) for p in points]
     c.polygon(inner, "y")

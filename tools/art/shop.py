@@ -2,8 +2,7 @@
 a coloured icon for each upgrade and stock (sword, darts, dart pouch, shield, dodge, lives, free
 coins, video), the price tag, the gold plate shown once an upgrade is at its last step, and the step
 dots. Pivots are centres."""
-import math
-
+from art.mainmenu import star_points
 from assetgen.canvas import Canvas
 from assetgen.sheet import Sheet
 
@@ -59,12 +58,7 @@ def max_plate():
     c.rect(1, 1, 32, 12, "y")
     c.rect(2, 2, 30, 1, "e")
     for cx in (6, 28):
-        points = []
-        for k in range(10):
-            r = 4 if k % 2 == 0 else 1.8
-            a = -math.pi / 2 + k * math.pi / 5
-            points.append((cx + r * math.cos(a), 8 + r * math.sin(a)))
-        c.polygon(points, "o")
+        c.polygon(star_points(cx, 8, 4, 1.8), "o")
     return c.outlined()
 
 
