@@ -208,3 +208,12 @@ EFFECTS.update({
     "magnet": [dict(length=0.4, wave_kind="square", duty=0.3, freq=300, freq_end=900, volume=0.22, decay=0.6,
                     vibrato=(18, 30))],
 })
+
+
+# The shop.
+EFFECTS.update({
+    # Coins for a watched video: a shower of bright coin pings over a rising chord.
+    "reward": [dict(at=i * 0.07, length=0.12, wave_kind="square", duty=0.25, freq=n(note), volume=0.2, decay=2)
+               for i, note in enumerate(["B5", "E6", "B5", "E6", "G#6", "B6"])]
+    + arpeggio(["E5", "G#5", "B5"], 0.08, 0.4, wave_kind="triangle", volume=0.25, decay=1),
+})
