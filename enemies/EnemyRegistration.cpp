@@ -22,6 +22,10 @@
 #include "enemies/SmartProjectileAttack.h"
 #include "runtime/core/TypeRegistry.h"
 
+// Enemy waves.
+#include "enemies/waves/GroupEnemySystem.h"
+#include "enemies/waves/GroupEnemySystemUI.h"
+
 namespace {
 
 void registerEnemySetUp(rt::TypeBuilder<Enemy>& e) {
@@ -412,6 +416,37 @@ void registerSimpleWalker(rt::TypeRegistry& r) {
         .operation("Dead", &EnemyAI::Dead);
 }
 
+// Enemy waves.
+void registerWaves(rt::TypeRegistry& r) {
+    r.add<GroupEnemySystem>("GroupEnemySystem")
+        .field("showEnemyType", &GroupEnemySystem::showEnemyType)
+        .field("EnemyGroup", &GroupEnemySystem::EnemyGroup)
+        .field("showOrderGroup", &GroupEnemySystem::showOrderGroup)
+        .field("sendMessage", &GroupEnemySystem::sendMessage)
+        .field("trySendAMessage", &GroupEnemySystem::trySendAMessage)
+        .field("soundShowUp", &GroupEnemySystem::soundShowUp)
+        .field("soundWarning", &GroupEnemySystem::soundWarning)
+        .field("soundClean", &GroupEnemySystem::soundClean)
+        .field("soundGetKey", &GroupEnemySystem::soundGetKey)
+        .field("targetCameraLook", &GroupEnemySystem::targetCameraLook)
+        .field("moveCameraSpeed", &GroupEnemySystem::moveCameraSpeed)
+        .field("getKeyType", &GroupEnemySystem::getKeyType)
+        .field("isWorked", &GroupEnemySystem::isWorked)
+        .field("currentGroup", &GroupEnemySystem::currentGroup)
+        .field("isCameraLooking", &GroupEnemySystem::isCameraLooking)
+        .field("isFinishUse", &GroupEnemySystem::isFinishUse)
+        .field("isShowingNextGroup", &GroupEnemySystem::isShowingNextGroup)
+        .operation("KillTheLastEnemyEvent", &GroupEnemySystem::KillTheLastEnemyEvent)
+        .operation("ShowAllEnemy", &GroupEnemySystem::ShowAllEnemy)
+        .operation("ShowNextGroup", &GroupEnemySystem::ShowNextGroup);
+    r.add<GroupEnemySystemUI>("GroupEnemySystemUI")
+        .field("warning", &GroupEnemySystemUI::warning)
+        .field("clean", &GroupEnemySystemUI::clean)
+        .operation("ShowWarning", &GroupEnemySystemUI::ShowWarning)
+        .operation("ShowClean", &GroupEnemySystemUI::ShowClean)
+        .operation("DisableCo", &GroupEnemySystemUI::DisableCo);
+}
+
 }  // namespace
 
 void registerEnemyBehaviours() {
@@ -424,4 +459,5 @@ void registerEnemyBehaviours() {
     registerArcShooter(r);
     registerOlderGroundEnemy(r);
     registerSimpleWalker(r);
+    registerWaves(r);
 }
