@@ -22,9 +22,11 @@
 #include "enemies/SmartProjectileAttack.h"
 #include "runtime/core/TypeRegistry.h"
 
-// Enemy waves.
+// Enemy waves and spawners.
+#include "enemies/waves/AutoSpawn.h"
 #include "enemies/waves/GroupEnemySystem.h"
 #include "enemies/waves/GroupEnemySystemUI.h"
+#include "enemies/waves/MonsterTriggerHelper.h"
 
 namespace {
 
@@ -416,7 +418,7 @@ void registerSimpleWalker(rt::TypeRegistry& r) {
         .operation("Dead", &EnemyAI::Dead);
 }
 
-// Enemy waves.
+// Enemy waves and spawners.
 void registerWaves(rt::TypeRegistry& r) {
     r.add<GroupEnemySystem>("GroupEnemySystem")
         .field("showEnemyType", &GroupEnemySystem::showEnemyType)
@@ -445,6 +447,21 @@ void registerWaves(rt::TypeRegistry& r) {
         .operation("ShowWarning", &GroupEnemySystemUI::ShowWarning)
         .operation("ShowClean", &GroupEnemySystemUI::ShowClean)
         .operation("DisableCo", &GroupEnemySystemUI::DisableCo);
+    r.add<AutoSpawn>("AutoSpawn")
+        .field("SpawnObjects", &AutoSpawn::SpawnObjects)
+        .field("maxItemsSpawned", &AutoSpawn::maxItemsSpawned)
+        .field("autoSpawn", &AutoSpawn::autoSpawn)
+        .field("TimeMin", &AutoSpawn::TimeMin)
+        .field("TimeMax", &AutoSpawn::TimeMax)
+        .field("spawnSound", &AutoSpawn::spawnSound)
+        .field("spawnSoundVolume", &AutoSpawn::spawnSoundVolume)
+        .field("counter", &AutoSpawn::counter)
+        .operation("Play", &AutoSpawn::Play);
+    r.add<MonsterTriggerHelper>("MonsterTriggerHelper")
+        .field("Monsters", &MonsterTriggerHelper::Monsters)
+        .field("rigidbodyObjs", &MonsterTriggerHelper::rigidbodyObjs)
+        .field("delayActiveRigidbody", &MonsterTriggerHelper::delayActiveRigidbody)
+        .field("isWorked", &MonsterTriggerHelper::isWorked);
 }
 
 }  // namespace
