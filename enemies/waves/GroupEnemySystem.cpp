@@ -46,6 +46,7 @@ rt::Json rt::FieldCodec<GroupEnemySystem::GroupMiniEnemy>::write(const GroupEnem
 
 void GroupEnemySystem::awake() {
     if (CameraFollow::Instance) mainCamera_ = CameraFollow::Instance->entity().ref();
+    makeRoom();
     startRoutine(setUp());
     soundWarningScr_ = &entity().add<rt::AudioSource>();
     soundWarningScr_->playOnAwake = false;
@@ -56,16 +57,25 @@ void GroupEnemySystem::awake() {
                        "\": needs a targetCameraLook and a moveCameraSpeed above 0; the wave starts without the camera glide");
 }
 
+// Everything the wave will hold is made with the level, so no later frame allocates.
+void GroupEnemySystem::makeRoom() {
+    size_t enemies = 0;
+    size_t behaviours = 0;
+    for (const GroupMiniEnemy& group : EnemyGroup)
+        for (const rt::EntityRef& enemy : group.miniGroup) {
+            ++enemies;
+            if (enemy) behaviours += enemy->behaviours().size();
+        }
+    listEnemyNeedKill_.reserve(enemies);
+    listMono_.reserve(behaviours);
+    rt::Entity& marker = world().create("FollowLastEnemy-GroupEnemySystem");
+    marker.setPosition(entity().position());
+    lastEnemyPosition = marker.ref();
+}
+
 // One frame late, so that every enemy of the wave has been created first.
 rt::Routine GroupEnemySystem::setUp() {
     co_await rt::nextFrame();
-    size_t enemies = 0;
-    size_t largestGroup = 0;
-    for (const GroupMiniEnemy& group : EnemyGroup) {
-        enemies += group.miniGroup.size();
-        largestGroup = std::max(largestGroup, group.miniGroup.size());
-    }
-    listEnemyNeedKill_.reserve(std::max(enemies, largestGroup));
     for (const GroupMiniEnemy& group : EnemyGroup)
         for (const rt::EntityRef& enemy : group.miniGroup) {
             if (!enemy) continue;
@@ -73,9 +83,6 @@ rt::Routine GroupEnemySystem::setUp() {
             enemy->setActive(showEnemyType == SHOWENEMYTYPE::ShowAll);
             if (showEnemyType == SHOWENEMYTYPE::ShowAll) listEnemyNeedKill_.push_back(enemy);
         }
-    rt::Entity& marker = world().create("FollowLastEnemy-GroupEnemySystem");
-    marker.setPosition(entity().position());
-    lastEnemyPosition = marker.ref();
     // The first group to come shows from the start, asleep.
     if (!showOrderGroup.empty() && showOrderGroup[0] >= 1 && showOrderGroup[0] <= static_cast<int>(EnemyGroup.size()))
         setGroupActive(showOrderGroup[0], true);

@@ -71,6 +71,7 @@ private:
         rt::Behaviour* behaviour;
     };
 
+    void makeRoom();
     rt::Routine setUp();
     rt::Routine show(rt::EntityRef character);
     rt::Routine wakeGroup();
