@@ -1,5 +1,6 @@
 // Level 3 as the program plays it: the keyboard script in level3-finish.input wakes the nest and
-// breaks it, clears the arena group by group, takes the arena's key and reaches the finish flag.
+// breaks it, clears the arena group by group, takes the arena's key, springs the ambush and
+// reaches the finish flag.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class LevelMap3Program : public ProgramRunTest {};
 TEST_F(LevelMap3Program, TheKeyboardScriptClearsTheArenaTakesItsKeyAndReachesTheFlag) {
     const std::string watch =
         "GameManager.hasKey,Nest Watch/GroupEnemySystem.isFinishUse,Arena/GroupEnemySystem.isWorked,"
-        "Arena/GroupEnemySystem.currentGroup,Arena/GroupEnemySystem.isFinishUse";
+        "Arena/GroupEnemySystem.currentGroup,Arena/GroupEnemySystem.isFinishUse,Ambush/MonsterTriggerHelper.isWorked";
     const std::string script = readFile(std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level3-finish.input");
     const std::vector<Json> rows = run("--scene \"Level 3\" --frames 4800 --watch \"" + watch + "\"", script, "flag");
     ASSERT_FALSE(rows.empty());
@@ -34,6 +35,7 @@ TEST_F(LevelMap3Program, TheKeyboardScriptClearsTheArenaTakesItsKeyAndReachesThe
     EXPECT_EQ((*finish)["watch"]["Nest Watch/GroupEnemySystem.isFinishUse"], true) << "the nest was broken";
     EXPECT_EQ((*finish)["watch"]["Arena/GroupEnemySystem.currentGroup"], 2) << "both arena groups came";
     EXPECT_EQ((*finish)["watch"]["Arena/GroupEnemySystem.isFinishUse"], true);
+    EXPECT_EQ((*finish)["watch"]["Ambush/MonsterTriggerHelper.isWorked"], true) << "the ambush was sprung";
     ASSERT_GT(keyFrame, arenaFrame) << "the key came with the arena's end";
     EXPECT_GT(arenaFrame, 0);
 }

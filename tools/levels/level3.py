@@ -131,6 +131,8 @@ def build():
     objects += [o.point("Gate Spot", "", 94, 5)]
     objects += [o.point("Checkpoint 2", "Level/Checkpoint", 97, 5)]
     objects += [o.point("Thrower", "Enemies/Thrower", 125, 5)]
+    # Past the thrower the way back is shut by two falling crates, and two minions jump out ahead.
+    objects += [o.point("Ambush", "Enemies/Waves/CrateAmbush", 129, 5)]
     objects += [o.point("Finish", "Level/FinishFlag", 142, 5)]
 
     pickups = [o.point(f"Coin {i + 1}", "Level/Coin", x, 5.7) for i, x in enumerate([5, 6, 7, 18, 19, 52, 53, 54])]
