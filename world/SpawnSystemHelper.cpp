@@ -19,6 +19,7 @@ std::string describe(const rt::Template& tmpl) {
 }  // namespace
 
 SpawnSystemHelper* SpawnSystemHelper::instance = nullptr;
+std::vector<std::pair<rt::TemplateRef, int>> SpawnSystemHelper::waiting_;
 
 int SpawnSystemHelper::identity(const rt::Template& tmpl) {
     static std::unordered_map<const rt::Template*, int> ids;
@@ -35,11 +36,15 @@ void SpawnSystemHelper::start() {
     allObjectsLoaded = false;
     const size_t count = std::min(objectsToPreload.size(), objectsToPreloadTimes.size());
     for (size_t i = 0; i < count; ++i) PreloadObject(objectsToPreload[i], objectsToPreloadTimes[i]);
+    for (const auto& [sourceObj, poolSize] : waiting_) PreloadIfMissing(sourceObj, poolSize);
+    waiting_.clear();
     allObjectsLoaded = true;
 }
 
 void SpawnSystemHelper::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    waiting_.clear();  // a scene's requests are that scene's
 }
 
 bool SpawnSystemHelper::AllObjectsLoaded() { return instance && instance->allObjectsLoaded; }
@@ -118,6 +123,12 @@ void SpawnSystemHelper::Retire(rt::Entity& spawned) {
 bool SpawnSystemHelper::owns(const rt::Entity& copy) const {
     const auto found = copies_.find(&copy);
     return found != copies_.end() && found->second.get() == &copy;
+}
+
+void SpawnSystemHelper::Preload(rt::TemplateRef sourceObj, int poolSize) {
+    if (!sourceObj) return;
+    if (instance && instance->allObjectsLoaded) instance->PreloadIfMissing(sourceObj, poolSize);
+    else waiting_.emplace_back(sourceObj, poolSize);
 }
 
 void SpawnSystemHelper::PreloadIfMissing(rt::TemplateRef sourceObj, int poolSize) {

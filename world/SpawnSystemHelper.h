@@ -39,6 +39,9 @@ public:
     void PreloadObject(rt::TemplateRef sourceObj, int poolSize = 1);
     /// PreloadObject, unless `sourceObj` already has a ring.
     void PreloadIfMissing(rt::TemplateRef sourceObj, int poolSize);
+    /// PreloadIfMissing on the scene's pool; asked before the pool exists (by what a level map makes
+    /// while the map loads), it is done when the pool starts.
+    static void Preload(rt::TemplateRef sourceObj, int poolSize);
     /// A copy from `sourceObj`'s ring when the scene's pool has one, else a new instance; placed at
     /// `position` and activated when `activateObject` is set (leave it unset to Init the copy first).
     static rt::Entity* Spawn(rt::World& world, rt::TemplateRef sourceObj, rt::Vec3 position, bool activateObject = true);
@@ -61,6 +64,7 @@ private:
 
     bool owns(const rt::Entity& copy) const;
 
+    static std::vector<std::pair<rt::TemplateRef, int>> waiting_;  // asked of a pool not made yet
     std::unordered_map<const rt::Entity*, rt::EntityRef> copies_;  // every copy of every ring, for Retire
     rt::EntityRef staging_;  // an inactive child: copies are built under it so that none of their callbacks run
 };
