@@ -1,6 +1,6 @@
 // Level 3 as the program plays it: the keyboard script in level3-finish.input wakes the nest and
-// breaks it, clears the arena group by group, takes the arena's key, springs the ambush and
-// reaches the finish flag.
+// breaks it, clears the arena group by group, opens the locked gate with the arena's key, springs
+// the ambush and reaches the finish flag.
 #include <string>
 #include <vector>
 
@@ -12,10 +12,11 @@ using namespace programrun;
 
 class LevelMap3Program : public ProgramRunTest {};
 
-TEST_F(LevelMap3Program, TheKeyboardScriptClearsTheArenaTakesItsKeyAndReachesTheFlag) {
+TEST_F(LevelMap3Program, TheKeyboardScriptClearsTheArenaOpensTheGateWithItsKeyAndReachesTheFlag) {
     const std::string watch =
         "GameManager.hasKey,Nest Watch/GroupEnemySystem.isFinishUse,Arena/GroupEnemySystem.isWorked,"
-        "Arena/GroupEnemySystem.currentGroup,Arena/GroupEnemySystem.isFinishUse,Ambush/MonsterTriggerHelper.isWorked";
+        "Arena/GroupEnemySystem.currentGroup,Arena/GroupEnemySystem.isFinishUse,Ambush/MonsterTriggerHelper.isWorked,"
+        "Gate/TheGate.isLocked";
     const std::string script = readFile(std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level3-finish.input");
     const std::vector<Json> rows = run("--scene \"Level 3\" --frames 4800 --watch \"" + watch + "\"", script, "flag");
     ASSERT_FALSE(rows.empty());
@@ -37,6 +38,9 @@ TEST_F(LevelMap3Program, TheKeyboardScriptClearsTheArenaTakesItsKeyAndReachesThe
     EXPECT_EQ((*finish)["watch"]["Arena/GroupEnemySystem.isFinishUse"], true);
     EXPECT_EQ((*finish)["watch"]["Ambush/MonsterTriggerHelper.isWorked"], true) << "the ambush was sprung";
     ASSERT_GT(keyFrame, arenaFrame) << "the key came with the arena's end";
+    EXPECT_EQ(rows.front()["watch"]["Gate/TheGate.isLocked"], true);
+    EXPECT_EQ((*finish)["watch"]["Gate/TheGate.isLocked"], false) << "the arena's key opened the gate";
+    EXPECT_EQ((*finish)["watch"]["GameManager.hasKey"], false) << "the gate took the key";
     EXPECT_GT(arenaFrame, 0);
 }
 

@@ -125,10 +125,10 @@ def build():
     objects += [o.point("Nest Watch", "Enemies/Waves/NestWatch", 32, 5, look_at(o, "Nest Look"))]
     objects += [o.point("Checkpoint 1", "Level/Checkpoint", 45, 5)]
     objects += [o.point("Grunt", "Enemies/Grunt", 57, 5)]
-    # The arena: two Grunts, then the nest with a shooter; its key opens the gate at x 94.
+    # The arena: two Grunts, then the nest with a shooter; its key opens the locked gate at x 94.
     objects += [o.point("Arena Look", "", 84, 7.5)]
     objects += [o.point("Arena", "Enemies/Waves/MeadowArena", 76, 5, look_at(o, "Arena Look"))]
-    objects += [o.point("Gate Spot", "", 94, 5)]
+    objects += [o.point("Gate", "Level/LockedGate", 94, 5)]
     objects += [o.point("Checkpoint 2", "Level/Checkpoint", 97, 5)]
     objects += [o.point("Thrower", "Enemies/Thrower", 125, 5)]
     # Past the thrower the way back is shut by two falling crates, and two minions jump out ahead.
