@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, GroupEnemySystemOrderTest,
                          ::testing::Values(WrongOrder{"AboveTheGroupCount", {3, 1}, false},
                                            WrongOrder{"Zero", {0}, false},
                                            WrongOrder{"MissingEntry", {1}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GroupEnemySystemTest, WithoutAPointOfInterestTheWaveStartsAtOnceAfterOneError) {
     Player& p = character({0, 0});

@@ -124,7 +124,7 @@ TEST_P(AutoSpawnCountTest, SpawnsUpToItsCountAtRandomPausesFromCopiesMadeWithIt)
 
 INSTANTIATE_TEST_SUITE_P(Counts, AutoSpawnCountTest,
                          ::testing::Values(SpawnCount{0, 1}, SpawnCount{1, 1}, SpawnCount{3, 3}),
-                         [](const auto& info) { return "Max" + std::to_string(info.param.maxItemsSpawned); });
+                         [](const auto& row) { return "Max" + std::to_string(row.param.maxItemsSpawned); });
 
 TEST_F(SpawnersTest, ASpawnerStoppedByTheSessionGoesOnOnlyWhenPlayedAgainAndOnceHoweverOften) {
     rt::Entity& nest = build({{"name", "Spawner"},
