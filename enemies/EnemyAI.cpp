@@ -153,6 +153,7 @@ void EnemyAI::Dead() {
     isPlaying = false;
     stopAllRoutines();
     SoundManager::PlaySfx(deadSound, deadSoundVolume);
+    entity().sendMessage("SpawnItem");  // an item spawner on the enemy drops its items
     for (const auto& b : entity().behaviours())
         if (auto* c = b->as<rt::Collider>()) c->setEnabled(false);  // harmless and shot through
     switch (dieBehavior) {

@@ -318,6 +318,7 @@ void EnemyGrounded::Dead() {
     if (animator) animator->setTrigger("die");
     velocity.x = 0;
     if (auto* box = entity().get<rt::BoxCollider2D>()) box->setEnabled(false);
+    entity().sendMessage("SpawnItem");  // an item spawner on the enemy drops its items
     switch (dieBehavior) {
     case DIEBEHAVIOR::FALLOUT:
         if (controller) controller->HandlePhysic = false;

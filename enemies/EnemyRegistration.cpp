@@ -22,6 +22,12 @@
 #include "enemies/SmartProjectileAttack.h"
 #include "runtime/core/TypeRegistry.h"
 
+// Enemy waves and spawners.
+#include "enemies/waves/AutoSpawn.h"
+#include "enemies/waves/GroupEnemySystem.h"
+#include "enemies/waves/GroupEnemySystemUI.h"
+#include "enemies/waves/MonsterTriggerHelper.h"
+
 namespace {
 
 void registerEnemySetUp(rt::TypeBuilder<Enemy>& e) {
@@ -413,6 +419,52 @@ void registerSimpleWalker(rt::TypeRegistry& r) {
         .operation("Dead", &EnemyAI::Dead);
 }
 
+// Enemy waves and spawners.
+void registerWaves(rt::TypeRegistry& r) {
+    r.add<GroupEnemySystem>("GroupEnemySystem")
+        .field("showEnemyType", &GroupEnemySystem::showEnemyType)
+        .field("EnemyGroup", &GroupEnemySystem::EnemyGroup)
+        .field("showOrderGroup", &GroupEnemySystem::showOrderGroup)
+        .field("sendMessage", &GroupEnemySystem::sendMessage)
+        .field("trySendAMessage", &GroupEnemySystem::trySendAMessage)
+        .field("soundShowUp", &GroupEnemySystem::soundShowUp)
+        .field("soundWarning", &GroupEnemySystem::soundWarning)
+        .field("soundClean", &GroupEnemySystem::soundClean)
+        .field("soundGetKey", &GroupEnemySystem::soundGetKey)
+        .field("targetCameraLook", &GroupEnemySystem::targetCameraLook)
+        .field("moveCameraSpeed", &GroupEnemySystem::moveCameraSpeed)
+        .field("getKeyType", &GroupEnemySystem::getKeyType)
+        .field("isWorked", &GroupEnemySystem::isWorked)
+        .field("currentGroup", &GroupEnemySystem::currentGroup)
+        .field("isCameraLooking", &GroupEnemySystem::isCameraLooking)
+        .field("isFinishUse", &GroupEnemySystem::isFinishUse)
+        .field("isShowingNextGroup", &GroupEnemySystem::isShowingNextGroup)
+        .operation("KillTheLastEnemyEvent", &GroupEnemySystem::KillTheLastEnemyEvent)
+        .operation("ShowAllEnemy", &GroupEnemySystem::ShowAllEnemy)
+        .operation("ShowNextGroup", &GroupEnemySystem::ShowNextGroup);
+    r.add<GroupEnemySystemUI>("GroupEnemySystemUI")
+        .field("warning", &GroupEnemySystemUI::warning)
+        .field("clean", &GroupEnemySystemUI::clean)
+        .operation("ShowWarning", &GroupEnemySystemUI::ShowWarning)
+        .operation("ShowClean", &GroupEnemySystemUI::ShowClean)
+        .operation("DisableCo", &GroupEnemySystemUI::DisableCo);
+    r.add<AutoSpawn>("AutoSpawn")
+        .field("SpawnObjects", &AutoSpawn::SpawnObjects)
+        .field("maxItemsSpawned", &AutoSpawn::maxItemsSpawned)
+        .field("autoSpawn", &AutoSpawn::autoSpawn)
+        .field("TimeMin", &AutoSpawn::TimeMin)
+        .field("TimeMax", &AutoSpawn::TimeMax)
+        .field("spawnSound", &AutoSpawn::spawnSound)
+        .field("spawnSoundVolume", &AutoSpawn::spawnSoundVolume)
+        .field("counter", &AutoSpawn::counter)
+        .operation("Play", &AutoSpawn::Play);
+    r.add<MonsterTriggerHelper>("MonsterTriggerHelper")
+        .field("Monsters", &MonsterTriggerHelper::Monsters)
+        .field("rigidbodyObjs", &MonsterTriggerHelper::rigidbodyObjs)
+        .field("delayActiveRigidbody", &MonsterTriggerHelper::delayActiveRigidbody)
+        .field("isWorked", &MonsterTriggerHelper::isWorked);
+}
+
 }  // namespace
 
 void registerEnemyBehaviours() {
@@ -425,4 +477,5 @@ void registerEnemyBehaviours() {
     registerArcShooter(r);
     registerOlderGroundEnemy(r);
     registerSimpleWalker(r);
+    registerWaves(r);
 }

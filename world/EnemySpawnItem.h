@@ -5,9 +5,11 @@
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Vector.h"
 #include "runtime/data/TemplateRef.h"
+#include "world/PreloadedCopies.h"
 
 /// What its owner (an enemy or a breakable) leaves behind: items thrown out by chance and items
-/// always thrown, when the owner calls SpawnItem.
+/// always thrown, when the owner calls SpawnItem. The items are made with the owner, so a drop in
+/// play makes no new instances.
 class EnemySpawnItem final : public rt::Behaviour {
 public:
     bool useSpawn = true;                          ///< roll for the chance items
@@ -24,7 +26,11 @@ public:
     /// Throws the items out at the owner's position plus localOffset.
     void SpawnItem();
 
+    void awake() override;
+
 private:
     void throwOne(const std::vector<rt::TemplateRef>& items);
-    rt::Vec3 dropPoint() const;
+    rt::Entity* drop(const rt::Template& item);
+
+    PreloadedCopies items_;
 };

@@ -70,6 +70,10 @@ BENCHMARK(BM_PlayLevel1)->Iterations(2300)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel2(benchmark::State& state) { playLevel(state, "Level 2", "tests/level-data/level2-finish.input"); }
 BENCHMARK(BM_PlayLevel2)->Iterations(3300)->Unit(benchmark::kMicrosecond);
 
+// The waves: the nest woken and broken, the arena's two groups, the key.
+void BM_PlayLevel3(benchmark::State& state) { playLevel(state, "Level 3", "tests/level-data/level3-finish.input"); }
+BENCHMARK(BM_PlayLevel3)->Iterations(4800)->Unit(benchmark::kMicrosecond);
+
 void BM_PlayLevel6(benchmark::State& state) { playLevel(state, "Level 6", "tests/level-data/mainmenu/level6-finish.input"); }
 BENCHMARK(BM_PlayLevel6)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 

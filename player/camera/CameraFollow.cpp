@@ -84,7 +84,8 @@ void CameraFollow::onDestroy() {
 float CameraFollow::CameraHalfWidth() const { return camera ? camera->halfWidth() : 0; }
 
 void CameraFollow::DoFollowPlayer() {
-    if (!isFollowing || pauseCamera || !camera) return;
+    // Disabled, the camera is moved by someone else (an enemy wave's glide).
+    if (!enabled() || !isFollowing || pauseCamera || !camera) return;
     Player* player = target();
     const rt::Collider* collider = player ? targetCollider(*player) : nullptr;
     if (!collider) return;

@@ -210,6 +210,21 @@ EFFECTS.update({
 })
 
 
+# Enemy waves: the alarm looped while the camera shows the arena, the arena's enemies showing up,
+# the fanfare of an arena made clean, the puff of a nest sending out a minion and its crunch when shot apart.
+EFFECTS.update({
+    "wave_warning": [dict(at=i * 0.5, length=0.45, wave_kind="square", duty=0.5, freq=660, freq_end=440,
+                          volume=0.22, decay=0.4) for i in range(2)],
+    "wave_showup": [dict(length=0.5, wave_kind="noise", freq=1200, freq_end=200, volume=0.4, decay=1.2, lowpass=0.3),
+                    dict(length=0.4, wave_kind="square", duty=0.3, freq=110, freq_end=220, volume=0.25, decay=1)],
+    "wave_clean": arpeggio(["C5", "E5", "G5", "C6"], 0.09, 0.3, wave_kind="square", duty=0.5, volume=0.22, decay=1.1)
+    + [dict(at=0.36, length=0.5, wave_kind="triangle", freq=n("C6"), volume=0.3, decay=0.8)],
+    "nest_spawn": [dict(length=0.25, wave_kind="noise", freq=600, freq_end=1400, volume=0.35, decay=1.6, lowpass=0.4),
+                   dict(at=0.05, length=0.15, wave_kind="triangle", freq=300, freq_end=500, volume=0.25, decay=2)],
+    "nest_break": [dict(length=0.35, wave_kind="noise", freq=1100, freq_end=250, volume=0.5, decay=1.7, lowpass=0.35),
+                   dict(at=0.1, length=0.08, wave_kind="noise", freq=3000, volume=0.25, decay=3)],
+})
+
 # The shop.
 EFFECTS.update({
     # Coins for a watched video: a shower of bright coin pings over a rising chord.
