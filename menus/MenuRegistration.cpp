@@ -12,6 +12,7 @@
 #include "menus/Menu_StartScreen.h"
 #include "menus/NotEnoughCoins.h"
 #include "menus/WatchAdToFinishLevel.h"
+#include "menus/dialog/DialogRegistration.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -109,4 +110,5 @@ void registerMenuBehaviours() {
     registerMenuManager(r);
     registerPanels(r);
     registerAds(r);
+    registerDialogBehaviours();
 }

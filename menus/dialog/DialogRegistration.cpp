@@ -1,0 +1,76 @@
+#include "menus/dialog/DialogRegistration.h"
+
+#include "menus/dialog/DialogManager.h"
+#include "menus/dialog/DialogUITrigger.h"
+#include "menus/dialog/TextTyper.h"
+#include "runtime/core/TypeRegistry.h"
+
+namespace {
+
+void registerDialogPanel(rt::TypeRegistry& r) {
+    r.add<TextTyper>("TextTyper")
+        .field("letterPause", &TextTyper::letterPause)
+        .field("typeSound1", &TextTyper::typeSound1)
+        .field("typeSound2", &TextTyper::typeSound2)
+        .field("text", &TextTyper::text)
+        .field("textComp", &TextTyper::textComp)
+        .field("message", &TextTyper::message)
+        .field("isTyping", &TextTyper::isTyping)
+        .operation("Init", &TextTyper::Init)
+        .operation("Reset", &TextTyper::Reset)
+        .operation("Complete", &TextTyper::Complete);
+    r.add<DialogManager>("DialogManager")
+        .field("Panel", &DialogManager::Panel)
+        .field("leftIconImage", &DialogManager::leftIconImage)
+        .field("rightIconImage", &DialogManager::rightIconImage)
+        .field("colorNoTalk", &DialogManager::colorNoTalk)
+        .field("LeftDialog", &DialogManager::LeftDialog)
+        .field("RightDialog", &DialogManager::RightDialog)
+        .field("openSound", &DialogManager::openSound)
+        .field("currentDialog", &DialogManager::currentDialog)
+        .field("totalDialogs", &DialogManager::totalDialogs)
+        .field("isWorking", &DialogManager::isWorking)
+        .operation("Next", &DialogManager::Next)
+        .operation("Skip", &DialogManager::Skip)
+        .operation("ShowLeft", &DialogManager::ShowLeft)
+        .operation("ShowLRight", &DialogManager::ShowLRight);
+}
+
+void registerDialogTrigger(rt::TypeRegistry& r) {
+    r.add<DialogUITrigger>("DialogUITrigger")
+        .field("isFinishLevel", &DialogUITrigger::isFinishLevel)
+        .field("disableWhenDone", &DialogUITrigger::disableWhenDone)
+        .field("canTalkAgain", &DialogUITrigger::canTalkAgain)
+        .field("hideSmallFaceIcon", &DialogUITrigger::hideSmallFaceIcon)
+        .field("givePlayerAKey", &DialogUITrigger::givePlayerAKey)
+        .field("soundDetectPlayer", &DialogUITrigger::soundDetectPlayer)
+        .field("dialogs", &DialogUITrigger::dialogs)
+        .field("talkAgainDialogs", &DialogUITrigger::talkAgainDialogs)
+        .field("hideBossOnStart", &DialogUITrigger::hideBossOnStart)
+        .field("showBossEffect", &DialogUITrigger::showBossEffect)
+        .field("bossVisibleSound", &DialogUITrigger::bossVisibleSound)
+        .field("activeBoss", &DialogUITrigger::activeBoss)
+        .field("bossObject", &DialogUITrigger::bossObject)
+        .field("changeMusic", &DialogUITrigger::changeMusic)
+        .field("music", &DialogUITrigger::music)
+        .field("musicVolume", &DialogUITrigger::musicVolume)
+        .field("limitLeftPos", &DialogUITrigger::limitLeftPos)
+        .field("limitRightPos", &DialogUITrigger::limitRightPos)
+        .field("setCameraLimitMin", &DialogUITrigger::setCameraLimitMin)
+        .field("setCameraLimitMax", &DialogUITrigger::setCameraLimitMax)
+        .field("keyItem", &DialogUITrigger::keyItem)
+        .field("isTalk", &DialogUITrigger::isTalk)
+        .field("isTalking", &DialogUITrigger::isTalking)
+        .field("isTakingFinish", &DialogUITrigger::isTakingFinish)
+        .field("isGaveAKey", &DialogUITrigger::isGaveAKey)
+        .field("isFirstTalk", &DialogUITrigger::isFirstTalk)
+        .operation("FinishDialog", &DialogUITrigger::FinishDialog);
+}
+
+}  // namespace
+
+void registerDialogBehaviours() {
+    rt::TypeRegistry& r = rt::TypeRegistry::global();
+    registerDialogPanel(r);
+    registerDialogTrigger(r);
+}
