@@ -2,7 +2,10 @@
 
 #include "menus/dialog/DialogManager.h"
 #include "menus/dialog/DialogUITrigger.h"
+#include "menus/dialog/InformationSign.h"
 #include "menus/dialog/TextTyper.h"
+#include "menus/dialog/Tutorial.h"
+#include "menus/dialog/TutorialFlag.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -67,10 +70,40 @@ void registerDialogTrigger(rt::TypeRegistry& r) {
         .operation("FinishDialog", &DialogUITrigger::FinishDialog);
 }
 
+void registerSignsAndTutorial(rt::TypeRegistry& r) {
+    r.add<InformationSign>("InformationSign")
+        .field("activeButton", &InformationSign::activeButton)
+        .field("detectZone", &InformationSign::detectZone)
+        .field("radius", &InformationSign::radius)
+        .field("detectHigh", &InformationSign::detectHigh)
+        .field("sound", &InformationSign::sound)
+        .field("spriteRenderer", &InformationSign::spriteRenderer)
+        .field("inforContainer", &InformationSign::inforContainer)
+        .field("mobileTut", &InformationSign::mobileTut)
+        .field("windowsTut", &InformationSign::windowsTut)
+        .field("spawnItem", &InformationSign::spawnItem)
+        .field("item", &InformationSign::item)
+        .field("spawnDelay", &InformationSign::spawnDelay)
+        .field("localOffset", &InformationSign::localOffset)
+        .field("playerInArea", &InformationSign::playerInArea)
+        .field("isSpawning", &InformationSign::isSpawning)
+        .operation("Check", &InformationSign::Check)
+        .operation("Spawn", &InformationSign::Spawn);
+    r.add<Tutorial>("Tutorial")
+        .field("ImageTut", &Tutorial::ImageTut)
+        .field("Panel", &Tutorial::Panel)
+        .field("sound", &Tutorial::sound)
+        .operation("Close", &Tutorial::Close);
+    r.add<TutorialFlag>("TutorialFlag")
+        .field("tutorialSprite", &TutorialFlag::tutorialSprite)
+        .field("tutorialName", &TutorialFlag::tutorialName);
+}
+
 }  // namespace
 
 void registerDialogBehaviours() {
     rt::TypeRegistry& r = rt::TypeRegistry::global();
     registerDialogPanel(r);
     registerDialogTrigger(r);
+    registerSignsAndTutorial(r);
 }
