@@ -3,6 +3,7 @@
 #include "menus/dialog/DialogManager.h"
 #include "menus/dialog/DialogUITrigger.h"
 #include "menus/dialog/InformationSign.h"
+#include "menus/dialog/StoryComic.h"
 #include "menus/dialog/TextTyper.h"
 #include "menus/dialog/Tutorial.h"
 #include "menus/dialog/TutorialFlag.h"
@@ -99,6 +100,23 @@ void registerSignsAndTutorial(rt::TypeRegistry& r) {
         .field("tutorialName", &TutorialFlag::tutorialName);
 }
 
+void registerStory(rt::TypeRegistry& r) {
+    r.add<StoryComic>("StoryComic")
+        .field("anim", &StoryComic::anim)
+        .field("textTyper", &StoryComic::textTyper)
+        .field("textObj", &StoryComic::textObj)
+        .field("animNextScene", &StoryComic::animNextScene)
+        .field("delay", &StoryComic::delay)
+        .field("nextSceneName", &StoryComic::nextSceneName)
+        .field("LoadingObj", &StoryComic::LoadingObj)
+        .field("backgroundMusic", &StoryComic::backgroundMusic)
+        .field("sceneDatas", &StoryComic::sceneDatas)
+        .field("slider", &StoryComic::slider)
+        .field("progressText", &StoryComic::progressText)
+        .operation("Skip", &StoryComic::Skip)
+        .operation("LoadScene", &StoryComic::LoadScene);
+}
+
 }  // namespace
 
 void registerDialogBehaviours() {
@@ -106,4 +124,5 @@ void registerDialogBehaviours() {
     registerDialogPanel(r);
     registerDialogTrigger(r);
     registerSignsAndTutorial(r);
+    registerStory(r);
 }

@@ -7,9 +7,12 @@
   keyboard key caps and touch buttons the bubbles show (centre).
 - tutorial: the tutorial's pictures, 160x96: the hero doing each thing beside the keys and the
   on-screen button that do it (centre).
+- comic: the opening comic's pages, 320x180 (centre): the valley at peace, the brute barring its
+  road with the gate, the hero setting out.
 """
 import os
 
+from art import boss as boss_art
 from art import hero as hero_art
 from assetgen.canvas import Canvas
 from assetgen.grids import load
@@ -27,7 +30,7 @@ def sheets(palette, art_dir):
         sheet.frame(f"hero_{mood}", hero(mood), CENTRE)
     for mood in BRUTE_MOODS:
         sheet.frame(f"brute_{mood}", brute(mood), CENTRE)
-    return [sheet, signs(palette, art_dir), tutorial(palette, art_dir)]
+    return [sheet, signs(palette, art_dir), tutorial(palette, art_dir), comic(palette, art_dir)]
 
 
 def _backdrop(c, colour, rim):
@@ -255,4 +258,74 @@ def tutorial(palette, art_dir):
     sheet = Sheet("tutorial", palette)
     for action in ACTIONS:
         sheet.frame(action, tutorial_picture(parts, glyphs, action), CENTRE)
+    return sheet
+
+
+# The opening comic -----------------------------------------------------------------------------
+
+PAGE_W, PAGE_H = 320, 180
+
+
+def _landscape(sky, hills, ground):
+    c = Canvas(PAGE_W, PAGE_H)
+    c.rect(0, 0, PAGE_W, PAGE_H, sky)
+    for cx, r in ((60, 70), (190, 90), (300, 60)):
+        c.ellipse(cx, 140, r, 50, hills)
+    c.rect(0, 140, PAGE_W, 40, ground)
+    c.rect(0, 140, PAGE_W, 3, "l" if ground == "n" else "U")
+    return c
+
+
+def _house(c, x):
+    c.rect(x, 104, 44, 36, "t")
+    c.polygon([(x - 6, 106), (x + 22, 84), (x + 50, 106)], "R")
+    c.rect(x + 16, 118, 12, 22, "D")
+    c.rect(x + 4, 112, 8, 8, "c")
+
+
+def comic_home(parts):
+    """The valley at peace: the hero's house, the road running east, the hero waving."""
+    c = _landscape("A", "v", "n")
+    c.ellipse(270, 34, 16, 16, "y")
+    _house(c, 40)
+    c.rect(100, 146, 220, 8, "t")  # the road
+    hero_figure = hero_art.draw(parts, hero_art.pose(front_arm=(160, 170)), (parts["gun"], (3, 3)))
+    c.paste(hero_figure, 120, 146 - hero_figure.height)
+    return c.outlined()
+
+
+def comic_gate():
+    """Dusk: the brute comes down from the mountain and bars the valley road with its gate."""
+    c = _landscape("P", "U", "U")
+    c.polygon([(150, 140), (230, 30), (310, 140)], "K")  # the mountain
+    c.polygon([(212, 55), (230, 30), (248, 55)], "w")
+    c.paste(boss_art.gate(), 96, 140 - 128)
+    figure = boss_art.brute(arm="up")
+    c.paste(figure, 170, 146 - figure.height)
+    return c.outlined()
+
+
+def comic_set_out(parts):
+    """Morning: the hero runs east down the road, blaster in hand, the gate far ahead."""
+    c = _landscape("a", "V", "n")
+    c.rect(0, 146, PAGE_W, 8, "t")
+    gate_far = Canvas(16, 40)
+    gate_far.rect(0, 0, 16, 40, "g")
+    for x in (3, 8, 13):
+        gate_far.rect(x, 0, 1, 40, "K")
+    c.paste(gate_far.outlined(), 280, 106)
+    run = hero_art.draw(parts, hero_art.pose(front_leg=(40, 30), back_leg=(-40, -20), back_arm=(-40, 30), lean=2),
+                        (parts["gun"], (3, 3)))
+    c.paste(run, 60, 146 - run.height)
+    for y in (110, 122, 134):
+        c.capsule(20, y, 48, y, 1, "w")
+    return c.outlined()
+
+
+def comic(palette, art_dir):
+    parts = load(os.path.join(art_dir, "hero.txt"), palette)
+    sheet = Sheet("comic", palette)
+    sheet.frame("page_1", comic_home(parts), CENTRE)
+    sheet.frame("page_2", comic_gate(), CENTRE)
+    sheet.frame("page_3", comic_set_out(parts), CENTRE)
     return sheet
