@@ -13,6 +13,7 @@
 #include "menus/NotEnoughCoins.h"
 #include "menus/WatchAdToFinishLevel.h"
 #include "menus/dialog/DialogRegistration.h"
+#include "menus/shop/ShopRegistration.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -99,6 +100,7 @@ void registerAds(rt::TypeRegistry& r) {
         .field("videoSeconds", &DevAdsService::videoSeconds)
         .field("videoSucceeds", &DevAdsService::videoSucceeds)
         .field("reward", &DevAdsService::reward)
+        .field("rewardWait", &DevAdsService::rewardWait)
         .field("videoPanel", &DevAdsService::videoPanel)
         .field("banner", &DevAdsService::banner);
 }
@@ -111,4 +113,5 @@ void registerMenuBehaviours() {
     registerPanels(r);
     registerAds(r);
     registerDialogBehaviours();
+    registerShopBehaviours();
 }
