@@ -129,7 +129,9 @@ TEST_F(Dialog, AMeetingTalksAgainOnlyWhenAllowedAndHandsItsKeyOnce) {
         session->hasKey = false;
         meet();
         EXPECT_EQ(panel->isWorking, c.secondLines > 0);
-        if (c.secondLines) EXPECT_EQ(panel->totalDialogs, c.secondLines);
+        if (c.secondLines) {
+            EXPECT_EQ(panel->totalDialogs, c.secondLines);
+        }
         pressThrough();
         EXPECT_FALSE(session->hasKey) << "one key for all meetings";
         EXPECT_EQ(keys(), 0);

@@ -21,10 +21,12 @@ protected:
         ControllerInput::Instance->btnJump = jumpButton;
         place("Player/Player");
         hero = world.findObjectOfType<Player>();
+        ASSERT_NE(hero, nullptr);
         hero->isFrozen = true;  // stands where the test puts it
         hero->entity().setPosition(rt::Vec2{-10, 0.5f});
         place("Menus/SignDart");
         sign = world.findObjectOfType<InformationSign>();
+        ASSERT_NE(sign, nullptr);
         sign->activeButton = InformationSign::SetButton::Jump;
     }
     void seconds(float s) {
