@@ -1,5 +1,5 @@
 // The shipped dart sign by the road, with the character walking up to it: what it shows, the
-// control it keeps back until read, and the darts it keeps at hand.
+// control it keeps back until read, and the darts it keeps at hand when set to supply them.
 #include "tests/level-data/LevelScene.h"
 
 #include <vector>
@@ -28,6 +28,10 @@ protected:
         sign = world.findObjectOfType<InformationSign>();
         ASSERT_NE(sign, nullptr);
         sign->activeButton = InformationSign::SetButton::Jump;
+        std::string error;
+        sign->item.tmpl = rt::Template::find("Level/DartAmmo", &error);
+        ASSERT_TRUE(sign->item) << error;
+        sign->spawnItem = true;
     }
     void seconds(float s) {
         for (int i = 0, n = static_cast<int>(s / kFrame + 0.5f); i < n; ++i) world.step(kFrame);
