@@ -153,7 +153,6 @@ void registerArena(rt::TypeRegistry& r) {
         .field("topLocalPos", &CloseGateBoss::topLocalPos)
         .field("bottomLocalPos", &CloseGateBoss::bottomLocalPos)
         .field("openManual", &CloseGateBoss::openManual)
-        .field("startBoss", &CloseGateBoss::startBoss)
         .field("active", &CloseGateBoss::active)
         .operation("SetManual", &CloseGateBoss::SetManual)
         .operation("ActiveTheGate", &CloseGateBoss::ActiveTheGate);

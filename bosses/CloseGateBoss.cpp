@@ -1,6 +1,5 @@
 #include "bosses/CloseGateBoss.h"
 
-#include "bosses/BossManager.h"
 #include "player/Player.h"
 #include "runtime/core/Entity.h"
 #include "runtime/physics/Collider.h"
@@ -19,7 +18,6 @@ void CloseGateBoss::ActiveTheGate() {
     if (active) return;
     active = true;
     SoundManager::PlaySfx(sound);
-    if (auto* boss = startBoss ? startBoss->get<BossManager>() : nullptr) boss->Play();
 }
 
 void CloseGateBoss::update() {

@@ -19,14 +19,13 @@ public:
     float topLocalPos = 3;      ///< the gate's upper end, units above this entity
     float bottomLocalPos = -3;  ///< its lower end
     bool openManual = false;
-    rt::EntityRef startBoss;    ///< a boss whose fight begins as the gate closes
 
     // Run-time state.
     bool active = false;
 
     /// Only `ActiveTheGate` closes it from now on.
     void SetManual() { openManual = true; }
-    /// Closes it (a level event) and starts `startBoss`.
+    /// Closes it (a level event).
     void ActiveTheGate();
 
     void update() override;

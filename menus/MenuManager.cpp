@@ -139,11 +139,7 @@ rt::Routine MenuManager::loadRoutine(std::string scene) {
     if (!scenes) co_return;
     loading_ = scenes->loadSceneAsync(scene);
     while (!loading_->isDone) {
-        const float progress = loading_->progress;
-        rt::Entity* bar = slider.get();
-        if (auto* s = bar ? bar->get<rt::Slider>() : nullptr) s->value = std::clamp(progress / loadDoneProgress, 0.0f, 1.0f);
-        rt::Entity* label = progressText.get();
-        if (auto* text = label ? label->get<rt::Text>() : nullptr) text->text = progressLabel(progress);
+        showLoadProgress(loading_->progress, slider, progressText);
         co_await rt::nextFrame();
     }
     // The scene manager has logged why; the panel the player came from works again.
@@ -151,6 +147,11 @@ rt::Routine MenuManager::loadRoutine(std::string scene) {
         setActive(Loading, false);
         world().time().timeScale = timeScaleBeforeLeaving_;
     }
+}
+
+void MenuManager::showLoadProgress(float loadProgress, const rt::EntityRef& bar, const rt::EntityRef& label) {
+    if (auto* s = bar ? bar->get<rt::Slider>() : nullptr) s->value = std::clamp(loadProgress / loadDoneProgress, 0.0f, 1.0f);
+    if (auto* text = label ? label->get<rt::Text>() : nullptr) text->text = progressLabel(loadProgress);
 }
 
 std::string MenuManager::progressLabel(float loadProgress) {

@@ -56,6 +56,8 @@ public:
     const rt::SceneLoad* loading() const { return loading_.get(); }
     /// The loading text for a load progress (0..0.9 reads as 0..100 %).
     static std::string progressLabel(float loadProgress);
+    /// Shows a load progress on an optional slider (0..0.9 fills it) and an optional text.
+    static void showLoadProgress(float loadProgress, const rt::EntityRef& bar, const rt::EntityRef& label);
 
     void awake() override;
     void start() override;

@@ -12,6 +12,7 @@
 #include "menus/Menu_StartScreen.h"
 #include "menus/NotEnoughCoins.h"
 #include "menus/WatchAdToFinishLevel.h"
+#include "menus/dialog/DialogRegistration.h"
 #include "menus/shop/ShopRegistration.h"
 #include "runtime/core/TypeRegistry.h"
 
@@ -111,5 +112,6 @@ void registerMenuBehaviours() {
     registerMenuManager(r);
     registerPanels(r);
     registerAds(r);
+    registerDialogBehaviours();
     registerShopBehaviours();
 }

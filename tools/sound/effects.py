@@ -225,6 +225,18 @@ EFFECTS.update({
                    dict(at=0.1, length=0.08, wave_kind="noise", freq=3000, volume=0.25, decay=3)],
 })
 
+# Dialogues, signs and the tutorial.
+EFFECTS.update({
+    # The letters of a typed line: two short soft blips a fifth apart, taken in turn.
+    "type_blip_1": [dict(length=0.03, wave_kind="triangle", freq=880, freq_end=840, volume=0.18, decay=3)],
+    "type_blip_2": [dict(length=0.03, wave_kind="triangle", freq=1320, freq_end=1260, volume=0.16, decay=3)],
+    # The dialogue panel opening: a rising two-note chime.
+    "dialog_open": [dict(length=0.12, wave_kind="triangle", freq=660, volume=0.25, decay=1.6),
+                    dict(at=0.08, length=0.2, wave_kind="triangle", freq=990, volume=0.25, decay=1.4)],
+    # A sign lighting up as the character comes near: a soft bell.
+    "sign_show": [dict(length=0.3, wave_kind="triangle", freq=1175, volume=0.2, decay=1.8, vibrato=(6, 3))],
+})
+
 # The shop.
 EFFECTS.update({
     # Coins for a watched video: a shower of bright coin pings over a rising chord.

@@ -20,6 +20,7 @@ constexpr UiPoint kWorld1{520, 80};
 constexpr UiPoint kSettingsBack{640, 510};
 constexpr UiPoint kHelp{72, 68};
 constexpr UiPoint kLevel1{336, 448};
+constexpr UiPoint kTutorialOk{640, 546};  // a new game's first level opens on the tutorial
 constexpr UiPoint kLevel2{544, 560};
 constexpr UiPoint kNextLevel{640, 350};  // on the level-complete panel
 
@@ -140,7 +141,7 @@ TEST_F(MainMenuScenario, EveryScreenIsPictured) {
     // opens, then the game-over panel.
     const std::vector<Json> deaths = run("--scene MainMenu --frames 3200" + shot(56, "loading") + shot(2800, "continue-offer") +
                                              shot(3150, "game-over"),
-                                         click(10, kPlay) + click(50, kLevel1) + "191 Right down\n", "deaths");
+                                         click(10, kPlay) + click(50, kLevel1) + click(187, kTutorialOk) + "191 Right down\n", "deaths");
     ASSERT_GE(deaths.size(), 3150u);
     EXPECT_EQ(deaths[2799]["state"], "Waiting");
     EXPECT_EQ(deaths[2799]["lives"], 0);

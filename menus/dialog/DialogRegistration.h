@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the dialogue, sign, tutorial and story behaviours.
+void registerDialogBehaviours();
