@@ -6,16 +6,19 @@
 #include "level/LevelRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "menus/mainmenu/MainMenuRegistration.h"
+#include "menus/navigation/NavigationRegistration.h"
 #include "player/PlayerRegistration.h"
 #include "player/camera/CameraRegistration.h"
 #include "player/weapons/WeaponRegistration.h"
 #include "player/PlayerTrace.h"
 #include "runtime/anim/AnimRegistration.h"
 #include "runtime/audio/AudioRegistration.h"
+#include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/PhysicsRegistration.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/RenderRegistration.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/UiRegistration.h"
 #include "session/SessionRegistration.h"
 #include "session/SessionTrace.h"
@@ -40,6 +43,7 @@ void registerAllBehaviours() {
     registerMenuBehaviours();
     registerMainMenuBehaviours();
     registerLevelBehaviours();
+    registerNavigationBehaviours();
 }
 
 namespace {
@@ -49,6 +53,16 @@ nlohmann::json cameraTraceFields() {
     if (!camera) return nullptr;
     const rt::Vec3 p = camera->entity().position();
     return {{"x", Trace::round(p.x)}, {"y", Trace::round(p.y)}, {"size", Trace::round(camera->orthographicSize)}};
+}
+
+// Where a remote's Return would land: the selected button's path below its canvas, or null.
+nlohmann::json selectionTraceField() {
+    const rt::EventSystem* events = rt::EventSystem::current();
+    const rt::Entity* e = events ? events->selected() : nullptr;
+    if (!e) return nullptr;
+    std::string path = e->name();
+    for (const rt::Entity* p = e->parent(); p && p->parent(); p = p->parent()) path = p->name() + "/" + path;
+    return path;
 }
 
 }  // namespace
@@ -61,6 +75,7 @@ void addGameTrace(Trace& trace) {
         row["camera"] = cameraTraceFields();
         for (const auto& [key, value] : session.items())
             if (key != "state") row[key] = value;
+        row["selected"] = selectionTraceField();
     });
 }
 
