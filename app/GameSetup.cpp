@@ -9,6 +9,7 @@
 #include "menus/navigation/NavigationRegistration.h"
 #include "player/PlayerRegistration.h"
 #include "player/camera/CameraRegistration.h"
+#include "player/darts/DartRegistration.h"
 #include "player/weapons/WeaponRegistration.h"
 #include "player/PlayerTrace.h"
 #include "runtime/anim/AnimRegistration.h"
@@ -44,6 +45,7 @@ void registerAllBehaviours() {
     registerMainMenuBehaviours();
     registerLevelBehaviours();
     registerNavigationBehaviours();
+    registerDartBehaviours();
 }
 
 namespace {

@@ -208,3 +208,14 @@ EFFECTS.update({
     "magnet": [dict(length=0.4, wave_kind="square", duty=0.3, freq=300, freq_end=900, volume=0.22, decay=0.6,
                     vibrato=(18, 30))],
 })
+
+
+# The skill (dart) buttons.
+EFFECTS.update({
+    # The dart thrown at a skill button: a short rising whoosh.
+    "dart_skill_throw": [dict(length=0.2, wave_kind="noise", freq=1500, freq_end=6000, volume=0.3, decay=1.4,
+                              lowpass=0.5)],
+    # The dart landing: a woody thunk and a bright ting as the skill goes off.
+    "dart_skill_hit": [dict(length=0.07, wave_kind="square", duty=0.5, freq=240, freq_end=110, volume=0.35, decay=2.5),
+                       dict(at=0.02, length=0.2, wave_kind="triangle", freq=1760, volume=0.25, decay=1.8)],
+})
