@@ -24,6 +24,7 @@
 #include "session/SessionRegistration.h"
 #include "session/SessionTrace.h"
 #include "world/WorldRegistration.h"
+#include "world/switches/SwitchRegistration.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ void registerAllBehaviours() {
     registerLevelBehaviours();
     registerNavigationBehaviours();
     registerDartBehaviours();
+    registerSwitchBehaviours();
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "menus/navigation/GameStateManager.h"
 #include "menus/navigation/SceneSelectManager.h"
 #include "menus/navigation/TVButtonNavigation.h"
+#include "runtime/anim/Animator.h"
 #include "runtime/core/Log.h"
 #include "runtime/ui/Button.h"
 #include "tests/menus/navigation/NavigationFixture.h"
@@ -283,6 +284,19 @@ TEST_F(NoticeTest, ThePlayButtonTakesTheSelectionWhenShownButNotFromAButtonAPane
     step();
     make(R"({"name": "Lone", "active": false, "behaviours": [{"type": "PlayButtonAutoFocus"}]})").setActive(true);
     EXPECT_TRUE(log.contains(rt::LogLevel::Error, "EventSystem не найден в сцене!"));
+}
+
+// The shipped main menu button glows while a pointer is over it.
+TEST_F(NavigationFixture, AMenuButtonGlowsWhileThePointerIsOverIt) {
+    rt::Entity& canvas = make(R"({"name": "Canvas", "behaviours": [{"type": "Canvas"}, {"type": "EventSystem"}],
+                                  "children": [{"template": "Menus/MainMenuButton"}]})");
+    step();
+    const auto& glow = part<rt::Animator>(canvas, "Button/Glow");
+    for (const bool over : {true, false, true}) {
+        pointer(rt::PointerPhase::Move, over ? rt::Vec2{640, 360} : rt::Vec2{40, 40});
+        step();
+        EXPECT_EQ(glow.getBool("holding"), over);
+    }
 }
 
 TEST_F(NavigationFixture, TheCanvasSwitchFollowsTheActiveScenesName) {

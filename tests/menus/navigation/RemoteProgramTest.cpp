@@ -85,7 +85,7 @@ TEST_F(RemoteProgram, EveryMenuFromTheNoticeToTheGameOverIsWorkedWithArrowsAndRe
         ("Up")("Up")("Return")("Return")                         // help and its close button
         ("Down")("Down")("Down")("Return")("Right")("Left")("Return")  // the exit question: stay
         ("Up")("Up")("Return")                                   // the level map
-        ("Up")("Right")("Return")                                // the level grid
+        ("Up")("Left")("Return")                                 // the level grid
         ("Return");                                              // level 1
     const std::vector<std::string> menuWalk = {
         "StartMenu/Play", "StartMenu/SettingsButton", "Settings/Window/SoundRow/Switch", "Settings/Window/MusicRow/Switch",
