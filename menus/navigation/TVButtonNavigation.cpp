@@ -5,10 +5,11 @@
 #include "runtime/ui/EventSystem.h"
 
 void TVButtonNavigation::start() {
-    std::vector<rt::Button*> found;
-    entity().getAllInChildren(found);
-    buttons.clear();
-    for (rt::Button* b : found) buttons.emplace_back(&b->entity());
+    if (buttons.empty()) {
+        std::vector<rt::Button*> found;
+        entity().getAllInChildren(found);
+        for (rt::Button* b : found) buttons.emplace_back(&b->entity());
+    }
     if (!buttons.empty()) HighlightButton(currentIndex);
 }
 

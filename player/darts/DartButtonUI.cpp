@@ -7,12 +7,7 @@
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
-#include "runtime/ui/Button.h"
 #include "runtime/ui/EventSystem.h"
-
-void DartButtonUI::start() {
-    if (auto* button = entity().get<rt::Button>()) button->addListener([this] { OnClick(); });
-}
 
 void DartButtonUI::onDestroy() { leaveWaitingList(); }
 

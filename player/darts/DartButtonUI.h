@@ -4,7 +4,8 @@
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
 
-/// A skill button: pressed (by touch, or by its key or pad button through the input bridge), it
+/// A skill button: pressed (its Button's click, bound in data, or its key or pad button through the
+/// input bridge, all calling OnClick), it
 /// throws the scene's dart at itself, and once the dart has landed it asks `target` to run the
 /// operation `message` with `setValue`. A target without that operation is passed over. A HUD made
 /// before its level's character names the target by tag instead (`targetTag`), found as the dart lands.
@@ -20,7 +21,6 @@ public:
     /// The dart landed: off the waiting list, then the action.
     void CallFunction();
 
-    void start() override;
     void onDestroy() override;
 
 private:
