@@ -6,16 +6,20 @@
 #include "level/LevelRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "menus/mainmenu/MainMenuRegistration.h"
+#include "menus/navigation/NavigationRegistration.h"
 #include "player/PlayerRegistration.h"
 #include "player/camera/CameraRegistration.h"
+#include "player/darts/DartRegistration.h"
 #include "player/weapons/WeaponRegistration.h"
 #include "player/PlayerTrace.h"
 #include "runtime/anim/AnimRegistration.h"
 #include "runtime/audio/AudioRegistration.h"
+#include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/PhysicsRegistration.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/RenderRegistration.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/UiRegistration.h"
 #include "session/SessionRegistration.h"
 #include "session/SessionTrace.h"
@@ -41,6 +45,8 @@ void registerAllBehaviours() {
     registerMenuBehaviours();
     registerMainMenuBehaviours();
     registerLevelBehaviours();
+    registerNavigationBehaviours();
+    registerDartBehaviours();
     registerSwitchBehaviours();
 }
 
@@ -53,6 +59,16 @@ nlohmann::json cameraTraceFields() {
     return {{"x", Trace::round(p.x)}, {"y", Trace::round(p.y)}, {"size", Trace::round(camera->orthographicSize)}};
 }
 
+// Where a remote's Return would land: the selected button's path below its canvas, or null.
+nlohmann::json selectionTraceField() {
+    const rt::EventSystem* events = rt::EventSystem::current();
+    const rt::Entity* e = events ? events->selected() : nullptr;
+    if (!e) return nullptr;
+    std::string path = e->name();
+    for (const rt::Entity* p = e->parent(); p && p->parent(); p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
 }  // namespace
 
 void addGameTrace(Trace& trace) {
@@ -63,6 +79,7 @@ void addGameTrace(Trace& trace) {
         row["camera"] = cameraTraceFields();
         for (const auto& [key, value] : session.items())
             if (key != "state") row[key] = value;
+        row["selected"] = selectionTraceField();
     });
 }
 

@@ -142,9 +142,20 @@ void ControllerInput::ThrowGrenade() {
     if (::Player* p = Player()) p->entity().sendMessage("ThrowGrenade");
 }
 
-void ControllerInput::ThrowDart() { sendToCharacter("Fire", false); }
+void ControllerInput::ThrowDart() { throwThrough(btnDart, false); }
 
-void ControllerInput::ThrowPowerDart() { sendToCharacter("Fire", true); }
+void ControllerInput::ThrowPowerDart() { throwThrough(btnPowerDart, true); }
+
+// The skill button is pressed by name, so the bridge needs none of its code; a level that hides
+// the HUD throws at once.
+void ControllerInput::throwThrough(const rt::EntityRef& skillButton, bool power) {
+    rt::Entity* button = skillButton.get();
+    if (button && button->activeInHierarchy()) {
+        if (levelPlaying()) button->sendMessage("OnClick");
+        return;
+    }
+    sendToCharacter("Fire", power);
+}
 
 void ControllerInput::Melee() { sendToCharacter("Attack"); }
 

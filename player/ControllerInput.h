@@ -23,6 +23,8 @@ public:
 
     rt::EntityRef btnJump;        ///< on-screen jump button
     rt::EntityRef btnRange;       ///< on-screen shoot button
+    rt::EntityRef btnDart;        ///< the HUD's skill button of the dart, pressed by the dart's controls
+    rt::EntityRef btnPowerDart;   ///< the HUD's skill button of the powered darts
     rt::EntityRef rangeAttack;    ///< configured; the bridge does not use it
     float Horizontak = 0;         ///< the on-screen joystick's axes
     float Vertical = 0;
@@ -46,9 +48,10 @@ public:
     void JumpOff();
     /// Throws a grenade in any state.
     void ThrowGrenade();
-    /// While the level is being played: the character throws a normal dart (when it has one).
+    /// While the level is being played: the character throws a normal dart (when it has one), through
+    /// the HUD's skill button when it is shown (the throw then waits for the button's dart to land).
     void ThrowDart();
-    /// While the level is being played: the character throws a fan of powered darts (when it has one).
+    /// The same for a fan of powered darts (when it has some).
     void ThrowPowerDart();
     /// While the level is being played: the character swings its sword (the next cut of a combo).
     void Melee();
@@ -69,6 +72,7 @@ private:
     void readShoot(const rt::Input& in);
     void readJump(const rt::Input& in, bool menuKeys);
     /// While the level is being played: runs `operation` on the character's behaviours.
+    void throwThrough(const rt::EntityRef& skillButton, bool power);
     void sendToCharacter(std::string_view operation, const rt::Value& arg = {});
 
     rt::EntityRef player_;  // a handle: the character may be replaced or destroyed

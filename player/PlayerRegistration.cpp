@@ -111,6 +111,8 @@ void registerInput(rt::TypeRegistry& r) {
     r.add<ControllerInput>("ControllerInput")
         .field("btnJump", &ControllerInput::btnJump)
         .field("btnRange", &ControllerInput::btnRange)
+        .field("btnDart", &ControllerInput::btnDart)
+        .field("btnPowerDart", &ControllerInput::btnPowerDart)
         .field("rangeAttack", &ControllerInput::rangeAttack)
         .field("Horizontak", &ControllerInput::Horizontak)
         .field("Vertical", &ControllerInput::Vertical)

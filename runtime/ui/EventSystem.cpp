@@ -12,6 +12,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/ui/CancelHandler.h"
 #include "runtime/ui/FocusPanel.h"
+#include "runtime/ui/NavigationHandler.h"
 #include "runtime/ui/Selectable.h"
 
 namespace rt {
@@ -163,6 +164,14 @@ void EventSystem::cancel() {
         if (cancelAt(*it->entity)) return;
 }
 
+// The selection's own panel may step its buttons its own way.
+bool EventSystem::navigateAt(Entity& selected, Vec2 direction) {
+    for (Entity* e = &selected; e; e = e->parent())
+        for (const auto& b : e->behaviours())
+            if (auto* h = b->as<NavigationHandler>(); h && b->isActiveAndEnabled() && h->navigate(selected, direction)) return true;
+    return false;
+}
+
 bool EventSystem::cancelAt(Entity& e) {
     for (const auto& b : e.behaviours())
         if (auto* h = b->as<CancelHandler>(); h && b->isActiveAndEnabled() && h->cancel()) return true;
@@ -186,7 +195,7 @@ bool EventSystem::isTarget(const UiNode& n, const Selectable* current, const Ent
 
 void EventSystem::move(Vec2 direction) {
     Selectable* current = selectable(selected_.get());
-    if (current && current->onMove(direction)) return;
+    if (current && (current->onMove(direction) || navigateAt(current->entity(), direction))) return;
     const UiNode* from = current ? layout().find(current->entity()) : nullptr;
     // An open panel keeps the arrows among its own buttons, off whatever it covers.
     const Entity* scope = current ? focusScope(current->entity()) : nullptr;

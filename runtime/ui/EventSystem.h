@@ -19,6 +19,7 @@ class Selectable;
 
 /// The scene's UI input: the current selection, moved by the arrows (keyboard, pad, remote) to the
 /// nearest navigable selectable on screen that way, clicked by Return, keypad Enter or pad A, and
+/// stepped first by a NavigationHandler of the selection's panel when it has one, and
 /// sent back by the pad's B or a `cancelKeys` key (to the nearest CancelHandler at or above it, or
 /// with nothing there to the top-most open one); and the pointers' enter, exit, down, up, click and
 /// drag, sent to the PointerHandler behaviours under them, each pointer on its own (a finger on a
@@ -66,6 +67,7 @@ private:
     bool isTarget(const UiNode& n, const Selectable* current, const Entity* scope) const;
     void cancel();
     static bool cancelAt(Entity& e);
+    static bool navigateAt(Entity& selected, Vec2 direction);
     Selectable* selectable(Entity* e) const;
     void noteLiveSelection();
     static Entity* handlerOf(Entity* hit);

@@ -8,6 +8,7 @@
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/EventTrigger.h"
 #include "runtime/ui/FocusPanel.h"
+#include "runtime/ui/AnimatedImage.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Scrollbar.h"
@@ -32,6 +33,7 @@ void registerUiBehaviours() {
         .field("alpha", &CanvasGroup::alpha)
         .field("interactable", &CanvasGroup::interactable)
         .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    r.add<AnimatedImage>("AnimatedImage");
     r.add<Image>("Image")
         .field("color", &Image::color)
         .field("raycastTarget", &Image::raycastTarget)

@@ -37,7 +37,10 @@ pid_t start(const std::vector<std::string>& args) {
     return pid;
 }
 
-class KillDuringPlayTest : public ProgramRunTest {};
+class KillDuringPlayTest : public ProgramRunTest {
+protected:
+    void SetUp() override { acceptFirstStartNotice(saves()); }
+};
 
 // Kills the program once its trace has grown to `bytes` (or once it has ended by itself).
 void killWhenTraceReaches(pid_t pid, const fs::path& trace, uintmax_t bytes) {

@@ -60,6 +60,7 @@ TEST(BossArenaProgram, TheGateShutsTheBarShowsTheAttacksTakeTurnsAndTheBossesFal
 class BossLevelFromTheMap : public ProgramRunTest {};
 
 TEST_F(BossLevelFromTheMap, BeatingTheBossOpensTheSecondWorld) {
+    acceptFirstStartNotice(saves());
     rt::PrefsStore::open(saves()).setInt("LevelHighest", 5);
     rt::PrefsStore::close();
     const std::string pick = key(10, "Return") + key(90, "Return");  // PLAY, then the map's open level

@@ -76,10 +76,11 @@ TEST_F(LevelHud, DartsAreCountedAndAThrowWithoutAnyShowsANotice) {
     EXPECT_EQ(text("GUI/Darts/DartText"), "1");
     EXPECT_FALSE(drawn("GUI/Darts/Empty"));
     press("L");
+    seconds(0.5f);  // the HUD's skill dart lands, then the character throws
     EXPECT_EQ(text("GUI/Darts/DartText"), "0");
     EXPECT_FALSE(drawn("GUI/Darts/Empty")) << "the last dart flew";
-    seconds(0.5f);
     press("L");
+    seconds(0.5f);
     EXPECT_TRUE(drawn("GUI/Darts/Empty"));
     seconds(1.5f);
     EXPECT_FALSE(drawn("GUI/Darts/Empty")) << "the notice is short";

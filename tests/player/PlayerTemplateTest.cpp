@@ -88,6 +88,9 @@ TEST(PlayerTemplate, TheLevelControlsBindTheDefaultKeysAndTheMenusButtons) {
     rt::Entity& controller = level.world.create("Controller", &level.world.create("Menus"));
     rt::Entity& jump = level.world.create("Jump", &controller);
     rt::Entity& shoot = level.world.create("Shoot", &controller);
+    rt::Entity& hud = level.world.create("GUI", controller.parent());
+    rt::Entity& dart = level.world.create("DartSkill", &hud);
+    rt::Entity& powerDart = level.world.create("PowerDartSkill", &hud);
     std::string error;
     const rt::Template* tmpl = rt::Template::find("Player/Controls", &error);
     ASSERT_NE(tmpl, nullptr) << error;
@@ -105,6 +108,8 @@ TEST(PlayerTemplate, TheLevelControlsBindTheDefaultKeysAndTheMenusButtons) {
     ASSERT_EQ(ControllerInput::Instance, made.root->get<ControllerInput>());
     EXPECT_EQ(ControllerInput::Instance->btnJump.get(), &jump);
     EXPECT_EQ(ControllerInput::Instance->btnRange.get(), &shoot);
+    EXPECT_EQ(ControllerInput::Instance->btnDart.get(), &dart);
+    EXPECT_EQ(ControllerInput::Instance->btnPowerDart.get(), &powerDart);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "menus/navigation/ConsentWindowController.h"
+#include "runtime/store/PrefsStore.h"
 #include "tests/support/TempFolder.h"
 
 namespace programrun {
@@ -51,6 +53,13 @@ inline std::vector<Json> readTrace(const fs::path& file) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) rows.push_back(Json::parse(line));
     return rows;
+}
+
+/// Saves of a player who accepted the first start's notice before, so the main menu opens on its
+/// start menu (a test of the notice itself starts from an empty save folder).
+inline void acceptFirstStartNotice(const fs::path& saves) {
+    rt::PrefsStore::open(saves).setInt(ConsentWindowController::kAcceptedKey, 1);
+    rt::PrefsStore::close();
 }
 
 /// A point on the 1280x720 UI, from the top-left.

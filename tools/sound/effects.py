@@ -237,6 +237,16 @@ EFFECTS.update({
     "sign_show": [dict(length=0.3, wave_kind="triangle", freq=1175, volume=0.2, decay=1.8, vibrato=(6, 3))],
 })
 
+# The skill (dart) buttons.
+EFFECTS.update({
+    # The dart thrown at a skill button: a short rising whoosh.
+    "dart_skill_throw": [dict(length=0.2, wave_kind="noise", freq=1500, freq_end=6000, volume=0.3, decay=1.4,
+                              lowpass=0.5)],
+    # The dart landing: a woody thunk and a bright ting as the skill goes off.
+    "dart_skill_hit": [dict(length=0.07, wave_kind="square", duty=0.5, freq=240, freq_end=110, volume=0.35, decay=2.5),
+                       dict(at=0.02, length=0.2, wave_kind="triangle", freq=1760, volume=0.25, decay=1.8)],
+})
+
 # The shop.
 EFFECTS.update({
     # Coins for a watched video: a shower of bright coin pings over a rising chord.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/navigation/ConsentWindowController.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/TypeInfo.h"
 #include "runtime/core/TypeRegistry.h"
@@ -28,6 +29,7 @@ protected:
     static void SetUpTestSuite() { loadGameData(); }
     void SetUp() override {
         rt::PrefsStore::close();
+        rt::PrefsStore::instance().setInt(ConsentWindowController::kAcceptedKey, 1);  // past the first start's notice
         rt::Application::setScreenSize(1280, 720);
         rt::Application::resetQuit();
         GlobalValue::currentHighestLevelObj = {};

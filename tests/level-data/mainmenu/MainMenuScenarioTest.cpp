@@ -27,7 +27,10 @@ constexpr UiPoint kNextLevel{640, 350};  // on the level-complete panel
 const std::string kLevel1Script = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level1-finish.input";
 const std::string kLevel6Script = std::string(MAINMENU_DATA_DIR) + "/level6-finish.input";
 
-class MainMenuScenario : public ProgramRunTest {};
+class MainMenuScenario : public ProgramRunTest {
+protected:
+    void SetUp() override { acceptFirstStartNotice(saves()); }
+};
 
 // Fresh progress: the locked second level refuses the click, the first one loads and is played to
 // the flag, "next level" opens the second. A second start of the game, on the same saves, finds

@@ -28,6 +28,7 @@ const std::string kSwordSteps = " --watch Sword/UpgradeItemUI.nextUpgradeLevel";
 
 class ShopProgram : public ProgramRunTest {
 protected:
+    void SetUp() override { acceptFirstStartNotice(saves()); }
     static std::string shot(int frame, const std::string& name) {
         return " --screenshot " + std::to_string(frame) + "=" + screenshot("shop", name).string();
     }

@@ -1,0 +1,5 @@
+#include "menus/navigation/ExitGame.h"
+
+#include "runtime/core/Application.h"
+
+void ExitGame::QuitGame() { rt::Application::quit(); }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the remote-control navigation behaviours with the behaviour registry.
+void registerNavigationBehaviours();

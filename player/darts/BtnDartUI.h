@@ -1,0 +1,5 @@
+#pragma once
+#include "runtime/core/Behaviour.h"
+
+/// Marks a skill (dart) button of the HUD.
+class BtnDartUI final : public rt::Behaviour {};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the skill (dart) buttons with the behaviour registry.
+void registerDartBehaviours();
