@@ -20,6 +20,7 @@
 #include "enemies/ShakingHelper.h"
 #include "enemies/SmartEnemyGrounded.h"
 #include "enemies/SmartProjectileAttack.h"
+#include "enemies/flying/FlyingEnemyRegistration.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -424,4 +425,5 @@ void registerEnemyBehaviours() {
     registerArcShooter(r);
     registerOlderGroundEnemy(r);
     registerSimpleWalker(r);
+    registerFlyingEnemies(r);
 }
