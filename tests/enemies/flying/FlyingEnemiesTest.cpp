@@ -73,9 +73,9 @@ TEST_F(FlyingEnemiesTest, ABirdPatrolsUntilItSeesTheCharacterThenDivesAtIt) {
     EXPECT_FLOAT_EQ(at(bird).y, 5);
     p.entity().setPosition({at(bird).x, 0, 0});  // under it, in its eyes
     ASSERT_TRUE(stepUntil([&] { return ai.isChasing; }, 0.5f));
-    const float start = rt::Vec2::distance(at(bird), at(p.entity()));
     seconds(1.5f);
-    EXPECT_LT(rt::Vec2::distance(at(bird), at(p.entity())), std::min(1.0f, start - 3));
+    const rt::Vec2 aim = at(p.entity()) + rt::Vec2{0, ai.offsetPlayerY};
+    EXPECT_LT(rt::Vec2::distance(at(bird), aim), 0.1f) << "it sits on the character's head";
     EXPECT_LT(p.Health, p.maxHealth) << "the dive strikes";
 }
 
@@ -192,11 +192,13 @@ TEST_F(FlyingEnemiesTest, AShotFishFallsOutWithItsCollidersOff) {
 
 // Only the character's bullets put a fire ball out; a grenade's blast or a blow does nothing.
 TEST_F(FlyingEnemiesTest, AFireBallFallsHeadFirstAndOnlyBulletsPutItOut) {
-    rt::Entity& ball = place("Enemies/FireBall", {0, 0});
+    rt::Entity& ball = there(place("Enemies/FireBall", {0, 0}).findChild("Ball"));
     hero({30, 0});
     auto& fire = component<FireBallAI>(&ball);
     ASSERT_TRUE(stepUntil([&] { return ball.localScale().y < 0; }, 3)) << "upside down on the way down";
     EXPECT_GT(at(ball).y, 0);
+    ASSERT_TRUE(stepUntil([&] { return ball.localScale().y > 0; }, 3)) << "and upright again, rising";
+    EXPECT_GT(at(ball).y, -0.01f) << "its path still holds it, upside down or not";
     rt::Entity& grenade = place("Weapons/Grenade", {20, 5});
     rt::Entity& sword = world.create("Sword");
     fire.TakeDamage(100, {}, &grenade, {});
