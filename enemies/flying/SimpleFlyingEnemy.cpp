@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enemies/EnemyPool.h"
+#include "enemies/DieBehaviorExit.h"
 #include "enemies/Facing.h"
 #include "enemies/HealthBarEnemyNew.h"
 #include "player/Controller2D.h"
@@ -18,8 +18,6 @@
 
 namespace {
 constexpr float kFallOutGravity = 35;  // units/s², a dead body dropping through the level
-constexpr float kFallOutSpeed = 8;     // units/s up, before it drops
-constexpr float kBodySeconds = 1;
 constexpr float kTurnDistance = 0.1f;  // units from its vertical target where it bobs back
 constexpr int kPooledCopies = 2;
 }  // namespace
@@ -95,18 +93,7 @@ void SimpleFlyingEnemy::die() {
     isDead = true;
     SoundManager::PlaySfx(soundDead);
     entity().sendMessage("SpawnItem");
-    switch (dieBehavior) {
-    case DIEBEHAVIOR::FALLOUT:
-        if (controller) controller->HandlePhysic = false;
-        velocity = {0, kFallOutSpeed, 0};
-        world().destroy(entity(), kBodySeconds);
-        break;
-    case DIEBEHAVIOR::BLOWUP:
-        EnemyPool::place(DestroyEffect, entity().position().xy());
-        world().destroy(entity());
-        break;
-    case DIEBEHAVIOR::NORMAL: world().destroy(entity(), kBodySeconds); break;
-    }
+    leaveByDieBehavior(entity(), dieBehavior, controller, velocity, DestroyEffect);
 }
 
 void SimpleFlyingEnemy::onDestroy() {
