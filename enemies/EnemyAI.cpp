@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemies/DieBehaviorExit.h"
 #include "enemies/EnemyPool.h"
 #include "player/Controller2D.h"
 #include "player/Player.h"
@@ -23,8 +24,6 @@ constexpr float kSmoothGrounded = 0.1f;  // seconds to reach the walking speed o
 constexpr float kSmoothAirborne = 0.2f;  // ... and in the air
 constexpr float kStunSeconds = 0.35f;    // after every hit, the lethal one too
 constexpr float kFallOutGravity = 35;    // units/s², a dead body dropping through the level
-constexpr float kFallOutSpeed = 8;       // units/s up, before it drops
-constexpr float kBodySeconds = 1;
 constexpr float kLookHeight = 0.5f;      // units above its feet it looks for the character
 constexpr int kKeepConfigured = -1;      // the shot's own damage and speed
 constexpr int kPooledCopies = 4;
@@ -156,16 +155,5 @@ void EnemyAI::Dead() {
     entity().sendMessage("SpawnItem");  // an item spawner on the enemy drops its items
     for (const auto& b : entity().behaviours())
         if (auto* c = b->as<rt::Collider>()) c->setEnabled(false);  // harmless and shot through
-    switch (dieBehavior) {
-    case DIEBEHAVIOR::FALLOUT:
-        if (controller) controller->HandlePhysic = false;
-        velocity = {0, kFallOutSpeed, 0};
-        world().destroy(entity(), kBodySeconds);
-        break;
-    case DIEBEHAVIOR::BLOWUP:
-        EnemyPool::place(DestroyEffect, entity().position().xy());
-        world().destroy(entity());
-        break;
-    case DIEBEHAVIOR::NORMAL: world().destroy(entity(), kBodySeconds); break;
-    }
+    leaveByDieBehavior(entity(), dieBehavior, controller, velocity, DestroyEffect);
 }

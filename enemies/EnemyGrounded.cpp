@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemies/CheckTargetHelper.h"
+#include "enemies/DieBehaviorExit.h"
 #include "enemies/EnemyPool.h"
 #include "enemies/Facing.h"
 #include "enemies/HealthBarEnemyNew.h"
@@ -30,8 +31,6 @@ namespace {
 constexpr float kSmoothGrounded = 0.1f;  // seconds to reach the walking speed on the ground
 constexpr float kSmoothAirborne = 0.2f;  // ... and in the air
 constexpr float kFallOutGravity = 35;    // units/s², a dead body dropping through the level
-constexpr float kFallOutSpeed = 8;       // units/s up, before it drops
-constexpr float kBodySeconds = 1;        // a dead body lies this long
 constexpr float kHidingWaitHeight = 5;   // units above a hidden character a flyer waits
 constexpr rt::Vec2 kBlowUpOffset{0, 0.5f};
 constexpr int kPooledCopies = 4;         // shots or effects of one kind at once
@@ -319,18 +318,7 @@ void EnemyGrounded::Dead() {
     velocity.x = 0;
     if (auto* box = entity().get<rt::BoxCollider2D>()) box->setEnabled(false);
     entity().sendMessage("SpawnItem");  // an item spawner on the enemy drops its items
-    switch (dieBehavior) {
-    case DIEBEHAVIOR::FALLOUT:
-        if (controller) controller->HandlePhysic = false;
-        velocity = {0, kFallOutSpeed, 0};
-        world().destroy(entity(), kBodySeconds);
-        break;
-    case DIEBEHAVIOR::BLOWUP:
-        EnemyPool::place(DestroyEffect, entity().position().xy() + kBlowUpOffset);
-        world().destroy(entity());
-        break;
-    case DIEBEHAVIOR::NORMAL: world().destroy(entity(), kBodySeconds); break;
-    }
+    leaveByDieBehavior(entity(), dieBehavior, controller, velocity, DestroyEffect, kBlowUpOffset);
 }
 
 void EnemyGrounded::IOnStopMovingOn() {

@@ -20,6 +20,7 @@
 #include "enemies/ShakingHelper.h"
 #include "enemies/SmartEnemyGrounded.h"
 #include "enemies/SmartProjectileAttack.h"
+#include "enemies/flying/FlyingEnemyRegistration.h"
 #include "runtime/core/TypeRegistry.h"
 
 // Enemy waves and spawners.
@@ -478,4 +479,5 @@ void registerEnemyBehaviours() {
     registerOlderGroundEnemy(r);
     registerSimpleWalker(r);
     registerWaves(r);
+    registerFlyingEnemies(r);
 }

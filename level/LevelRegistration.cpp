@@ -13,6 +13,7 @@
 #include "level/SpearTrap.h"
 #include "level/TriggerObstacles.h"
 #include "level/WheelRotation.h"
+#include "level/water/WaterZone.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/core/TypeRegistry.h"
 #include "session/TriggerEvent.h"
@@ -182,6 +183,20 @@ void registerTraps(rt::TypeRegistry& r) {
         .field("isWorked", &TriggerObstacles::isWorked);
 }
 
+// Water.
+void registerWater(rt::TypeRegistry& r) {
+    r.add<WaterZone>("WaterZone")
+        .field("surface", &WaterZone::surface)
+        .field("bodyColor", &WaterZone::bodyColor)
+        .field("waveSpeed", &WaterZone::waveSpeed)
+        .field("splashSound", &WaterZone::splashSound)
+        .field("splashFX", &WaterZone::splashFX)
+        .field("splashLayer", &WaterZone::splashLayer)
+        .field("sortingLayer", &WaterZone::sortingLayer)
+        .field("sortingOrder", &WaterZone::sortingOrder)
+        .field("waveShift", &WaterZone::waveShift);
+}
+
 }  // namespace
 
 void registerLevelBehaviours() {
@@ -190,4 +205,5 @@ void registerLevelBehaviours() {
     registerPlatformParts(r);
     registerTraps(r);
     registerMiner(r);
+    registerWater(r);
 }

@@ -26,6 +26,8 @@ from art import switches  # noqa: E402
 from art import waves  # noqa: E402  (enemy waves)
 from sound import effects as sound_effects, songs  # noqa: E402
 from art import shop  # noqa: E402
+# The water and the air's enemies.
+from art import enemies_flying  # noqa: E402
 
 SPRITE_MODULES = [hero, items, level, effects, projectiles, enemies, ui, backgrounds, mainmenu,
                   enemies_ground, platforms, boss, enemies_armed, traps, pickups]
@@ -34,6 +36,7 @@ SPRITE_MODULES += [navigation]
 SPRITE_MODULES += [shop]
 SPRITE_MODULES += [switches]
 SPRITE_MODULES += [waves]  # enemy waves
+SPRITE_MODULES += [enemies_flying]
 
 
 def build_sprites(out, preview):

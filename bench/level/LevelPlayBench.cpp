@@ -77,4 +77,8 @@ BENCHMARK(BM_PlayLevel3)->Iterations(4800)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel6(benchmark::State& state) { playLevel(state, "Level 6", "tests/level-data/mainmenu/level6-finish.input"); }
 BENCHMARK(BM_PlayLevel6)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 
+// Water and the air: swimmers, leaping fish, birds, the helicopter, fire balls and the cart.
+void BM_PlayLevel7(benchmark::State& state) { playLevel(state, "Level 7", "tests/level-data/level7-finish.input"); }
+BENCHMARK(BM_PlayLevel7)->Iterations(3020)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

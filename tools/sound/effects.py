@@ -247,6 +247,27 @@ EFFECTS.update({
                        dict(at=0.02, length=0.2, wave_kind="triangle", freq=1760, volume=0.25, decay=1.8)],
 })
 
+# Water and the air: a splash, wings beating, a bird's cry as it dives, a rotor's chop (a loop), a
+# helicopter going down, the chaser's motor (a loop) and its horn as it shows up.
+EFFECTS.update({
+    "splash": [dict(length=0.35, wave_kind="noise", freq=2500, freq_end=700, volume=0.45, decay=1.6, lowpass=0.45),
+               dict(at=0.04, length=0.12, wave_kind="triangle", freq=500, freq_end=1400, volume=0.18, decay=2)],
+    "wings": [dict(at=i * 0.11, length=0.08, wave_kind="noise", freq=900, freq_end=400, volume=0.3, decay=2.5,
+                   lowpass=0.3) for i in range(3)],
+    "bird_cry": [dict(length=0.3, wave_kind="saw", freq=1400, freq_end=700, volume=0.22, decay=1.4, vibrato=(25, 1.5))],
+    "rotor": [dict(at=i * 0.1, length=0.07, wave_kind="noise", freq=500, freq_end=200, volume=0.3, decay=2,
+                   lowpass=0.25) for i in range(8)],
+    "heli_down": [dict(length=0.9, wave_kind="square", duty=0.4, freq=400, freq_end=60, volume=0.25, decay=1),
+                  dict(at=0.5, length=0.6, wave_kind="noise", freq=1800, freq_end=150, volume=0.5, decay=1.2,
+                       lowpass=0.3)],
+    "chaser_motor": [dict(length=0.8, wave_kind="square", duty=0.3, freq=70, freq_end=70, volume=0.25, decay=0,
+                          vibrato=(20, 2)),
+                     dict(length=0.8, wave_kind="noise", freq=300, volume=0.12, decay=0, lowpass=0.2)],
+    "chaser_horn": [dict(length=0.35, wave_kind="square", duty=0.5, freq=330, volume=0.25, decay=0.6),
+                    dict(length=0.35, wave_kind="square", duty=0.5, freq=415, volume=0.2, decay=0.6)],
+})
+
+
 # The shop.
 EFFECTS.update({
     # Coins for a watched video: a shower of bright coin pings over a rising chord.

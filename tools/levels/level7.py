@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Writes Level Map 7, the second world's water-and-air level: a pool with a swimmer, a bat over the
+path, a lake crossed on planks over leaping fish, a canyon of diving birds with a pit plant, the
+helicopter that holds the camera, a pit of fire balls and a motor cart that chases the hero up to
+the finish shelf. A coin ledge above the first pool is the secret.
+
+    python3 tools/levels/level7.py "assets/templates/LevelMap/Final Level/Level Map 7.tmj"
+"""
+import json
+import sys
+
+W, H = 122, 20
+GROUND_ROW = 15          # the ground's top tiles: its surface is at y 5
+TOP, FILL, BLOCK, PLANK_L, PLANK, PLANK_R = 2, 10, 6, 21, 22, 23
+COLUMN_TOP, COLUMN = 4, 12
+TUFTS = (41, 44, 45, 48)
+
+
+def layer(lid, name):
+    return {"id": lid, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": W, "height": H,
+            "opacity": 1, "visible": True, "data": [0] * (W * H)}
+
+
+deco, ground, plat = layer(1, "Decoration"), layer(2, "Ground"), layer(3, "Platforms")
+
+
+def put(lay, x, row, gid):
+    lay["data"][row * W + x] = gid
+
+
+def column(x, top_row, top=TOP, fill=FILL):
+    put(ground, x, top_row, top)
+    for row in range(top_row + 1, H):
+        put(ground, x, row, fill)
+
+
+def plank(x0, x1, row):
+    for x in range(x0, x1 + 1):
+        put(plat, x, row, PLANK_L if x == x0 else PLANK_R if x == x1 else PLANK)
+
+
+def shelf(x0, x1, row):
+    for x in range(x0, x1 + 1):
+        put(ground, x, row, TOP)
+
+
+POOL, LAKE, PLANT_PIT = range(12, 17), range(28, 44), range(54, 56)
+FIRE_GAPS = (88, 89, 92, 93)
+FIRE_PILLARS = (90, 91)
+for x in range(W):
+    if x in FIRE_GAPS:
+        continue
+    if x in FIRE_PILLARS:
+        column(x, GROUND_ROW, COLUMN_TOP, COLUMN)
+    elif x in POOL or x in LAKE:
+        column(x, GROUND_ROW + 2)  # a floor 2 below the banks
+    elif x in PLANT_PIT:
+        column(x, GROUND_ROW + 1)
+    else:
+        column(x, GROUND_ROW)
+for i, x in enumerate(range(3, W - 8, 7)):
+    if x not in POOL and x not in LAKE and x not in FIRE_GAPS and x not in FIRE_PILLARS:
+        put(deco, x, GROUND_ROW - 1, TUFTS[i % len(TUFTS)])
+plank(8, 9, 12)                      # up to the secret
+plank(12, 15, 9)                     # the secret ledge, y 11
+for x0 in (29, 34, 38, 42):          # stepping planks over the lake, y 7, 2 apart
+    plank(x0, x0 + 1 + (x0 == 29), 13)
+for x in (47, 62):                   # stones that turn the birds
+    for row in (10, 11):
+        put(ground, x, row, BLOCK)
+plank(104, 106, 13)                  # a plank up to the finish shelf, y 7, over the cart's road
+shelf(108, 121, 11)                  # the finish shelf, y 9
+
+oid = [0]
+
+
+def obj(name, typ, x, y, props=None, w=0, h=0):
+    """A point at world (x, y), or a rectangle from its bottom-left (x, y), w by h units."""
+    oid[0] += 1
+    o = {"id": oid[0], "name": name, "type": typ}
+    if w == 0:
+        o["point"] = True
+    o.update({"x": x * 32, "y": (H - y - h) * 32, "width": w * 32, "height": h * 32, "rotation": 0, "visible": True})
+    if props:
+        o["properties"] = props
+    return o
+
+
+objects = [
+    obj("Start", "Level/StartPoint", 3, 5),
+    obj("First Pool", "Level/Water", 12, 3, w=5, h=1.4),
+    obj("Pool Swimmer", "Enemies/Swimmer", 14.5, 3.7),
+    obj("Path Bat", "Enemies/Bat", 23, 7.5),
+    obj("Lake", "Level/Water", 28, 3, w=16, h=1.4),
+    obj("Lake Fish 1", "Enemies/LeapingFish", 33, 3.6),
+    obj("Lake Fish 2", "Enemies/LeapingFish", 37, 3.6),
+    obj("Lake Swimmer", "Enemies/Swimmer", 36.5, 3.7),
+    obj("Lake Jumper", "Enemies/JumpingFish", 41, 3.2),
+    obj("Checkpoint", "Level/Checkpoint", 46, 5),
+    obj("Canyon Bird 1", "Enemies/Bird", 51, 9),
+    obj("Canyon Bird 2", "Enemies/Bird", 58, 9),
+    obj("Pit Plant", "Enemies/PitPlant", 55, 3.4),
+    obj("Checkpoint 2", "Level/Checkpoint", 64, 5),
+    obj("Helicopter Ambush", "Enemies/HelicopterAmbush", 67, 6.5),
+    obj("Fire Pit", "Level/KillZone", 88, 0, w=6, h=2),
+    obj("Fire Ball 1", "Enemies/FireBall", 89, 2.5),
+    obj("Fire Ball 2", "Enemies/FireBall", 93, 2.5, [{"name": "SimplePathedMoving.delayOnStart", "type": "float", "value": 0.9}]),
+    obj("Checkpoint 3", "Level/Checkpoint", 98, 5),
+    obj("Cart Ambush", "Enemies/MotorCartAmbush", 103, 6.5),
+    obj("Finish", "Level/FinishFlag", 116, 9),
+]
+pickups = [obj(f"Coin {i + 1}", "Level/Coin", 5 + i, 5.7) for i in range(4)]
+pickups += [obj(f"Secret Coin {i + 1}", "Level/Coin", 12.5 + i, 11.7) for i in range(4)]
+pickups += [obj("Secret Heart", "Level/Heart", 14.5, 12.5)]
+pickups += [obj(f"Plank Coin {i + 1}", "Level/Coin", x, 7.8) for i, x in enumerate((30.5, 31.5, 35, 39, 43))]
+pickups += [obj(f"Canyon Coin {i + 1}", "Level/Coin", x, 5.7) for i, x in enumerate((50, 52, 57, 59))]
+pickups += [obj("Heart 1", "Level/Heart", 66, 5.7), obj("Darts 1", "Level/DartAmmo", 80, 5.5),
+            obj("Heart 2", "Level/Heart", 99, 5.7)]
+pickups += [obj(f"Shelf Coin {i + 1}", "Level/Coin", x, 9.7) for i, x in enumerate((110, 111, 112))]
+
+m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
+     "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": 32, "tilewidth": 32, "type": "map",
+     "version": "1.8", "nextlayerid": 6, "nextobjectid": oid[0] + 1,
+     "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
+     "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
+     "layers": [deco, ground, plat,
+                {"id": 4, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "opacity": 1,
+                 "visible": True, "x": 0, "y": 0, "objects": objects},
+                {"id": 5, "name": "Pickups", "type": "objectgroup", "draworder": "topdown", "opacity": 1,
+                 "visible": True, "x": 0, "y": 0, "objects": pickups}]}
+
+
+def dump(m):
+    """The map as JSON with each tile layer's data one row of the map per line, as maps are kept."""
+    tiles = [l for l in m["layers"] if l["type"] == "tilelayer"]
+    marked = json.loads(json.dumps(m))
+    for index, lay in enumerate(l for l in marked["layers"] if l["type"] == "tilelayer"):
+        lay["data"] = f"@rows{index}@"
+    text = json.dumps(marked, indent=1, ensure_ascii=False)
+    for index, lay in enumerate(tiles):
+        rows = ",\n".join(",".join(str(v) for v in lay["data"][r * W:(r + 1) * W]) for r in range(H))
+        text = text.replace(f'"@rows{index}@"', "[\n" + rows + "]")
+    return text + "\n"
+
+
+open(sys.argv[1], "w").write(dump(m))
