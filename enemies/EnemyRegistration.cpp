@@ -20,6 +20,7 @@
 #include "enemies/ShakingHelper.h"
 #include "enemies/SmartEnemyGrounded.h"
 #include "enemies/SmartProjectileAttack.h"
+#include "enemies/special/SpecialEnemyRegistration.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -424,4 +425,6 @@ void registerEnemyBehaviours() {
     registerArcShooter(r);
     registerOlderGroundEnemy(r);
     registerSimpleWalker(r);
+    // The special enemies take on the core's and the walker's fields, so they come after them.
+    registerSpecialEnemyBehaviours();
 }
