@@ -16,6 +16,9 @@ constexpr int kPooledBullets = 8;
 void EnemyGun::awake() {
     checkTargetHelper_ = entity().get<CheckTargetHelper>();
     anim_ = entity().get<rt::Animator>();
+}
+
+void EnemyGun::start() {
     if (SpawnSystemHelper* pool = SpawnSystemHelper::instance) {
         pool->PreloadIfMissing(normalBullet, kPooledBullets);
         pool->PreloadIfMissing(explosionFX, 1);

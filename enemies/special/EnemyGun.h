@@ -33,6 +33,8 @@ public:
     bool isWorking = false;                ///< the character was seen
 
     void awake() override;
+    /// The pool is there by the first frame (a map is built before the scene's pool).
+    void start() override;
 
 protected:
     /// Looks towards the character for it.

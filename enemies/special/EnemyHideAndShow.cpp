@@ -27,6 +27,9 @@ void EnemyHideAndShow::awake() {
     checkTarget = entity().get<CheckTargetHelper>();
     anim = entity().get<rt::Animator>();
     healthBar = special::makeBar(entity(), healthBarOffset);
+}
+
+void EnemyHideAndShow::start() {
     if (SpawnSystemHelper* pool = SpawnSystemHelper::instance) pool->PreloadIfMissing(hitFX, kPooledHits);
 }
 

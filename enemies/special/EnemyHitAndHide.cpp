@@ -37,6 +37,9 @@ void EnemyHitAndHide::awake() {
     col = entity().get<rt::Collider>();
     if (col) col->setEnabled(false);
     healthBar = special::makeBar(entity(), healthBarOffset);
+}
+
+void EnemyHitAndHide::start() {
     if (SpawnSystemHelper* pool = SpawnSystemHelper::instance)
         for (const rt::TemplateRef t : {projectile, DestroyEffect}) pool->PreloadIfMissing(t, kPooledCopies);
 }

@@ -44,6 +44,8 @@ public:
 
     void onEnable() override;
     void awake() override;
+    /// The pool is there by the first frame (a map is built before the scene's pool).
+    void start() override;
     void update() override;
     void lateUpdate() override;
     void TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt::Vec3 hitPoint) override;

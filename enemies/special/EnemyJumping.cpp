@@ -4,6 +4,7 @@
 #include "runtime/core/Entity.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Time.h"
+#include "runtime/physics/Collider.h"
 #include "session/SoundManager.h"
 
 void EnemyJumping::awake() {
@@ -42,9 +43,12 @@ void EnemyJumping::AnimJump() {
     SoundManager::PlaySfx(jumpSound);
 }
 
+// The body stays where it fell, harmless: its colliders (the touch that hurts among them) go off.
 void EnemyJumping::Die() {
     Enemy::Die();
     stopAllRoutines();
+    for (const auto& b : entity().behaviours())
+        if (auto* c = b->as<rt::Collider>()) c->setEnabled(false);
 }
 
 bool EnemyJumping::grounded() const { return controller && controller->collisions.below; }

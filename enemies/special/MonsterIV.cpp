@@ -22,6 +22,9 @@ void MonsterIV::awake() {
     line = entity().get<rt::LineRenderer>();
     springJoint = entity().get<rt::SpringJoint2D>();
     rig = entity().get<rt::Rigidbody2D>();
+}
+
+void MonsterIV::start() {
     if (SpawnSystemHelper* pool = SpawnSystemHelper::instance) pool->PreloadIfMissing(deadFx, 1);
 }
 

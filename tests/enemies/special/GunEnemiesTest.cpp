@@ -1,5 +1,8 @@
 #include "enemies/special/EnemyTank.h"
 #include "enemies/special/Turret.h"
+#include <vector>
+
+#include "player/weapons/Projectile.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/physics/Collider.h"
 #include "tests/enemies/special/SpecialFixture.h"
@@ -50,6 +53,19 @@ TEST_F(GunEnemiesTest, ATankSeesTheCharacterOnEitherSide) {
         EXPECT_TRUE(tank.isWorking) << "character on the " << (side < 0 ? "left" : "right");
         world.destroy(tank.entity());
     }
+}
+
+// A map is built before the level scene's pool: a turret made before the pool still gets its bullets.
+TEST_F(GunEnemiesTest, ATurretMadeBeforeThePoolStillFires) {
+    character({0, 0});
+    SpawnSystemHelper::instance = nullptr;  // as while the level map is built
+    spawn<Turret>(kTurret, {4, 0});
+    SpawnSystemHelper::instance = pool;
+    seconds(1);
+    EXPECT_EQ(played("sounds/enemy_shot"), 3);
+    std::vector<Projectile*> shots;
+    world.findObjectsOfType(shots);
+    EXPECT_FALSE(shots.empty()) << "bullets on their way";
 }
 
 struct TurretCase {

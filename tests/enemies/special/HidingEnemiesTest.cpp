@@ -120,4 +120,21 @@ TEST_F(HidingEnemiesTest, AJumperTurnsOnlyAtAWall) {
     EXPECT_LT(jumper.entity().position().x, maxX - 1) << "and hops back";
 }
 
+// A dead jumper lies where it fell and hurts nobody: the character standing on it keeps its health.
+TEST_F(HidingEnemiesTest, ADeadJumperLiesStillAndHarmless) {
+    Player& hero = character({-30, 0});
+    EnemyJumping& jumper = spawn<EnemyJumping>("Enemies/Jumper", {0, 0});
+    const rt::EntityRef body = &jumper.entity();
+    seconds(0.5f);
+    jumper.TakeDamage(500, {0, 0}, nullptr, {});
+    seconds(1);
+    ASSERT_TRUE(body) << "it stays";
+    const rt::Vec3 lying = jumper.entity().position();
+    hero.entity().setPosition(lying.xy());
+    const int health = hero.Health;
+    seconds(2);
+    EXPECT_EQ(hero.Health, health);
+    EXPECT_EQ(jumper.entity().position(), lying) << "no more hops";
+}
+
 }  // namespace
