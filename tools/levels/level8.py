@@ -2,7 +2,7 @@
 """Builds Level 8's map, the strange ones at dusk: python3 tools/levels/level8.py
 
 From the start: a snail, a spider on its thread over the path, two jumpers penned between walls, a
-hider on a ledge, flame jets to time, a turret nest with a popper, a hanging monster let go as the
+hider on a ledge with flame spirits flying in, flame jets to time, a turret nest with a popper, a hanging monster let go as the
 character passes, the tank that holds the camera until it is destroyed, and at the end a snail and a
 blob together before the flag. A plank high over the spider hides a row of coins."""
 import os
@@ -110,6 +110,7 @@ def enemies(first):
     o.add("Jumper", "Enemies/Jumper", 36, FLOOR, {"EnemyJumping.health": 20})
     o.add("Jumper 2", "Enemies/Jumper", 41, FLOOR, {"EnemyJumping.health": 20, "EnemyJumping.moveRightFirst": False})
     o.add("Hider", "Enemies/Hider", 59.5, 12)
+    o.add("Flame Spirits", "Enemies/FireSpiritAmbush", 55, FLOOR)
     o.add("Flame Jet", "Enemies/FlameJet", 65.5, FLOOR)
     o.add("Flame Jet 2", "Enemies/FlameJet", 70.5, FLOOR, {"FlameFire.fireRate": 2.0})
     o.add("Turret", "Enemies/Turret", 88.5, FLOOR, {"Turret.health": 30})

@@ -70,6 +70,26 @@ TEST_F(HazardEnemiesTest, AFlameSpiritHitIsPutAwayAndStillGoesInTime) {
     EXPECT_FALSE(e);
 }
 
+// The shipped ambush keeps its two flame spirits away until the character walks into it; then they
+// fly at the character and are gone 5 s later.
+TEST_F(HazardEnemiesTest, AnAmbushLetsItsFlameSpiritsGoAsTheCharacterArrives) {
+    Player& hero = character({-30, 0});
+    rt::Entity& ambush = place("Enemies/FireSpiritAmbush", {0, 0});
+    const rt::EntityRef spirit = ambush.findChild("Spirit");
+    seconds(6);
+    ASSERT_TRUE(spirit) << "still waiting";
+    EXPECT_FALSE(spirit->activeSelf());
+    hero.entity().setPosition(rt::Vec2{0, 0});
+    frames(2);
+    ASSERT_TRUE(spirit->activeSelf());
+    EXPECT_EQ(played("sounds/wisp"), 2);
+    const float x = spirit->position().x;
+    seconds(1);
+    EXPECT_LT(spirit->position().x, x - 2.5f) << "flying at the character";
+    seconds(4.1f);
+    EXPECT_FALSE(spirit);
+}
+
 // The shipped spider drops in 0.2 s, waits 1 s, climbs in 0.5 s and waits 0.5 s at the top.
 TEST_F(HazardEnemiesTest, ASpiderDropsAndClimbsOnItsThread) {
     character({-30, 0});
