@@ -1,6 +1,7 @@
 #include "enemies/special/MonsterSimpleAI.h"
 #include "enemies/special/MonsterSnail.h"
 #include "runtime/anim/Animator.h"
+#include "runtime/core/Log.h"
 #include "tests/enemies/special/SpecialFixture.h"
 
 namespace {
@@ -27,6 +28,7 @@ class SnailShell : public SnailTest, public ::testing::WithParamInterface<ShellC
 TEST_P(SnailShell, TheShellSavesASnailThatIsNotHitAgain) {
     const ShellCase& c = GetParam();
     character({-30, 0});
+    const rt::LogCapture log;
     MonsterSnail& s = snail(c.maxHitToKill);
     const rt::EntityRef body = &s.entity();
     frames(1);
@@ -39,6 +41,7 @@ TEST_P(SnailShell, TheShellSavesASnailThatIsNotHitAgain) {
         s.TakeDamage(1, {0, 0}, nullptr, {});
     }
     seconds(3.2f - c.secondHitAfter);
+    EXPECT_FALSE(log.contains(rt::LogLevel::Warning, "anim/snail")) << "its shell is a bool, not the walker's hit trigger";
     if (c.dead) {
         seconds(1);
         EXPECT_FALSE(body) << "dead and gone";
