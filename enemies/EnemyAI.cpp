@@ -127,7 +127,7 @@ void EnemyAI::TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt:
 
 // A body whose animator knows "hit" and "die" shows them; the patroller works without.
 void EnemyAI::animate(const char* trigger) const {
-    if (auto* animator = entity().get<rt::Animator>(); animator && animator->hasParameter(trigger)) animator->setTrigger(trigger);
+    if (auto* animator = entity().get<rt::Animator>(); animator && animator->hasTrigger(trigger)) animator->setTrigger(trigger);
 }
 
 void EnemyAI::HitEvent() {

@@ -81,4 +81,9 @@ BENCHMARK(BM_PlayLevel6)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel7(benchmark::State& state) { playLevel(state, "Level 7", "tests/level-data/level7-finish.input"); }
 BENCHMARK(BM_PlayLevel7)->Iterations(3020)->Unit(benchmark::kMicrosecond);
 
+// The strange ones: spider, jumpers, hider, flame spirits and jets, turrets, popper, hanging monster,
+// the tank, a snail and a blob.
+void BM_PlayLevel8(benchmark::State& state) { playLevel(state, "Level 8", "tests/level-data/level8-finish.input"); }
+BENCHMARK(BM_PlayLevel8)->Iterations(4000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -205,6 +205,11 @@ bool Animator::getBool(std::string_view name) const {
 
 bool Animator::hasParameter(std::string_view name) const { return controller && controller->parameterIndex(name) >= 0; }
 
+bool Animator::hasTrigger(std::string_view name) const {
+    const int i = controller ? controller->parameterIndex(name) : -1;
+    return i >= 0 && controller->parameters()[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger;
+}
+
 void Animator::play(std::string_view state) {
     if (!ready()) return;
     const int s = controller->stateIndex(state);

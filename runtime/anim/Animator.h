@@ -36,6 +36,8 @@ public:
     int getInt(std::string_view name) const;
     bool getBool(std::string_view name) const;
     bool hasParameter(std::string_view name) const;
+    /// True when the controller has a trigger of this name (a bool of the same name is no trigger).
+    bool hasTrigger(std::string_view name) const;
 
     /// Enters a state at once, from its beginning.
     void play(std::string_view state);

@@ -540,6 +540,9 @@ void Physics::connectSprings() {
             if (Rigidbody2D* rb = nearestBody(*target)) other = rb->body_;
             otherAnchor = target->transformPoint(s->connectedAnchor);
         }
+        // Between two ends without mass Box2D has nothing to solve and answers NaN: a spring on a
+        // kinematic body waits until one end is dynamic.
+        if (own->body_->GetType() != b2_dynamicBody && other->GetType() != b2_dynamicBody) continue;
         const Vec2 ownAnchor = s->entity().transformPoint(s->anchor);
         if (s->autoConfigureDistance) s->distance = Vec2::distance(ownAnchor, otherAnchor);
         b2DistanceJointDef def;

@@ -310,3 +310,26 @@ EFFECTS.update({
                         vibrato=(8, 4)),
                    dict(length=0.03, wave_kind="noise", freq=7000, volume=0.3, decay=3)],
 })
+
+
+# The special enemies.
+EFFECTS.update({
+    # A spider letting itself down: a quick falling chirp.
+    "spider_drop": [dict(length=0.18, wave_kind="triangle", freq=1400, freq_end=500, volume=0.25, decay=1.8)],
+    # A tank's cannon: a low boom with a crack on top.
+    "tank_cannon": [dict(length=0.3, wave_kind="noise", freq=1200, freq_end=200, volume=0.5, decay=1.6, lowpass=0.3),
+                    dict(length=0.2, wave_kind="square", duty=0.5, freq=110, freq_end=50, volume=0.3, decay=2)],
+    # Steel struck: a short ring.
+    "metal_hit": [dict(length=0.12, wave_kind="square", duty=0.2, freq=1800, freq_end=1500, volume=0.2, decay=2.5),
+                  dict(length=0.06, wave_kind="noise", freq=6000, volume=0.25, decay=3)],
+    # A hopper's leap: a springy boing.
+    "hop": [dict(length=0.2, wave_kind="triangle", freq=200, freq_end=500, volume=0.35, decay=1.4, vibrato=(25, 20))],
+    # A snail withdrawing into its shell: a wet pop going down.
+    "shell_pop": [dict(length=0.12, wave_kind="square", duty=0.5, freq=600, freq_end=150, volume=0.25, decay=2.2),
+                  dict(length=0.08, wave_kind="noise", freq=1500, freq_end=400, volume=0.25, decay=3, lowpass=0.4)],
+    # A hanging monster let go: a screech.
+    "screech": [dict(length=0.4, wave_kind="saw", freq=1600, freq_end=1100, volume=0.2, decay=1.2, vibrato=(30, 60))],
+    # A flame spirit appears; and a flame jet bursts: a roar of fire.
+    "wisp": [dict(length=0.25, wave_kind="noise", freq=2500, freq_end=5000, volume=0.25, decay=1.5, lowpass=0.6)],
+    "flame_jet": [dict(length=0.6, wave_kind="noise", freq=800, freq_end=400, volume=0.45, decay=0.9, lowpass=0.25)],
+})

@@ -134,6 +134,25 @@ TEST_F(PhysicsBody, SpringHoldsABodyAtItsRestLengthUntilRemoved) {
     EXPECT_LT(bob.position().y, -2.5f);
 }
 
+// A kinematic body hangs still on its spring; once dynamic, the spring takes its weight.
+TEST_F(PhysicsBody, SpringOnAKinematicBodyWaitsUntilItIsDynamic) {
+    Entity& bob = place("bob", {0, -2});
+    bob.add<CircleCollider2D>().radius = 0.2f;
+    Rigidbody2D& rb = body(bob, RigidbodyType2D::Kinematic);
+    SpringJoint2D& spring = bob.add<SpringJoint2D>();
+    spring.frequency = 3;
+    spring.dampingRatio = 1;
+    spring.connectedBody = &place("hook", {0, 0});
+    steps(30);
+    EXPECT_FALSE(spring.connected());
+    EXPECT_EQ(bob.position(), (Vec3{0, -2, 0}));
+    rb.setBodyType(RigidbodyType2D::Dynamic);
+    steps(240);
+    ASSERT_TRUE(spring.connected());
+    const float stretch = 9.81f / std::pow(2 * 3.14159f * 3, 2.0f);
+    EXPECT_NEAR(bob.position().y, -2 - stretch, 0.02f);
+}
+
 TEST_F(PhysicsBody, SpringBetweenTwoBodiesOutlivesNeitherBody) {
     physics.setGravity({0, 0});
     Entity& a = place("a", {0, 0});
