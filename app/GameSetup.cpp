@@ -4,6 +4,7 @@
 #include "bosses/BossRegistration.h"
 #include "enemies/EnemyRegistration.h"
 #include "level/LevelRegistration.h"
+#include "level/rotating/RotatingRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "menus/mainmenu/MainMenuRegistration.h"
 #include "player/PlayerRegistration.h"
@@ -42,6 +43,7 @@ void registerAllBehaviours() {
     registerMainMenuBehaviours();
     registerLevelBehaviours();
     registerSwitchBehaviours();
+    registerRotatingBehaviours();
 }
 
 namespace {
