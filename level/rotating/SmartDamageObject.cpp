@@ -2,14 +2,16 @@
 
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
-#include "runtime/data/Instantiate.h"
 #include "session/SoundManager.h"
 #include "world/SpawnSystemHelper.h"
 
-// Hurt effects come from the pool, so that a hit makes nothing new; the one break makes its debris.
+// Both effects come from the pool, so that neither a hit nor the break makes anything new.
 void SmartDamageObject::start() {
     currentHealth = health;
-    if (HurtEffect && SpawnSystemHelper::instance) SpawnSystemHelper::instance->PreloadIfMissing(HurtEffect, 1);
+    if (SpawnSystemHelper* pool = SpawnSystemHelper::instance) {
+        if (HurtEffect) pool->PreloadIfMissing(HurtEffect, 1);
+        if (DestroyEffect) pool->PreloadIfMissing(DestroyEffect, 1);
+    }
 }
 
 void SmartDamageObject::TakeDamage(int damage, rt::Vec2, rt::Entity*, rt::Vec3) {
@@ -17,20 +19,18 @@ void SmartDamageObject::TakeDamage(int damage, rt::Vec2, rt::Entity*, rt::Vec3) 
     currentHealth -= static_cast<float>(damage);
     if (currentHealth > 0) {
         SoundManager::PlaySfx(hurtSound);
-        showHurt();
+        showEffect(HurtEffect);
         return;
     }
     isDead = true;
     SoundManager::PlaySfx(deadSound);
-    if (DestroyEffect)
-        if (rt::Entity* debris = rt::instantiateOrLog(world(), *DestroyEffect, nullptr, entity().position()))
-            debris->setEulerAngles(entity().eulerAngles());
+    showEffect(DestroyEffect);
     world().destroy(entity());
 }
 
-void SmartDamageObject::showHurt() const {
+void SmartDamageObject::showEffect(const rt::TemplateRef& effect) const {
     SpawnSystemHelper* pool = SpawnSystemHelper::instance;
-    if (!HurtEffect || !pool) return;
-    if (rt::Entity* shown = pool->GetNextObject(HurtEffect, entity().position().xy(), true))
+    if (!effect || !pool) return;
+    if (rt::Entity* shown = pool->GetNextObject(effect, entity().position().xy(), true))
         shown->setEulerAngles(entity().eulerAngles());
 }

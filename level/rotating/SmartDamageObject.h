@@ -9,8 +9,7 @@
 class SmartDamageObject final : public rt::Behaviour, public ICanTakeDamage {
 public:
     bool canBeHit = true;
-    rt::TemplateRef HurtEffect;     ///< pooled; may be unset
-    rt::TemplateRef DestroyEffect;  ///< made where it breaks; may be unset
+    rt::TemplateRef HurtEffect, DestroyEffect;  ///< pooled; either may be unset
     float health = 50;
     const rt::AudioClip* hurtSound = nullptr;
     const rt::AudioClip* deadSound = nullptr;
@@ -25,5 +24,5 @@ public:
     void start() override;
 
 private:
-    void showHurt() const;
+    void showEffect(const rt::TemplateRef& effect) const;
 };
