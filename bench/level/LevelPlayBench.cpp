@@ -70,6 +70,10 @@ BENCHMARK(BM_PlayLevel1)->Iterations(2300)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel2(benchmark::State& state) { playLevel(state, "Level 2", "tests/level-data/level2-finish.input"); }
 BENCHMARK(BM_PlayLevel2)->Iterations(3300)->Unit(benchmark::kMicrosecond);
 
+// The mechanisms: springs, plates and gates, teleports, dark rooms, pulleys, pendulum and spinners.
+void BM_PlayLevel4(benchmark::State& state) { playLevel(state, "Level 4", "tests/level-data/level4-finish.input"); }
+BENCHMARK(BM_PlayLevel4)->Iterations(3150)->Unit(benchmark::kMicrosecond);
+
 void BM_PlayLevel6(benchmark::State& state) { playLevel(state, "Level 6", "tests/level-data/mainmenu/level6-finish.input"); }
 BENCHMARK(BM_PlayLevel6)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 
