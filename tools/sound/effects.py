@@ -209,6 +209,15 @@ EFFECTS.update({
                     vibrato=(18, 30))],
 })
 
+
+# The shop.
+EFFECTS.update({
+    # Coins for a watched video: a shower of bright coin pings over a rising chord.
+    "reward": [dict(at=i * 0.07, length=0.12, wave_kind="square", duty=0.25, freq=n(note), volume=0.2, decay=2)
+               for i, note in enumerate(["B5", "E6", "B5", "E6", "G#6", "B6"])]
+    + arpeggio(["E5", "G#5", "B5"], 0.08, 0.4, wave_kind="triangle", volume=0.25, decay=1),
+})
+
 # Switches, gates, teleports and the mechanisms of the meadow.
 EFFECTS.update({
     # A gate rising: a low grinding rumble with a chain's rattle.
