@@ -4,6 +4,7 @@
 #include "bosses/BossRegistration.h"
 #include "enemies/EnemyRegistration.h"
 #include "level/LevelRegistration.h"
+#include "level/rotating/RotatingRegistration.h"
 #include "menus/MenuRegistration.h"
 #include "menus/mainmenu/MainMenuRegistration.h"
 #include "menus/navigation/NavigationRegistration.h"
@@ -48,6 +49,7 @@ void registerAllBehaviours() {
     registerNavigationBehaviours();
     registerDartBehaviours();
     registerSwitchBehaviours();
+    registerRotatingBehaviours();
 }
 
 namespace {

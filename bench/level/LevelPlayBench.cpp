@@ -74,6 +74,10 @@ BENCHMARK(BM_PlayLevel2)->Iterations(3300)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel3(benchmark::State& state) { playLevel(state, "Level 3", "tests/level-data/level3-finish.input"); }
 BENCHMARK(BM_PlayLevel3)->Iterations(4800)->Unit(benchmark::kMicrosecond);
 
+// The mechanisms: springs, plates and gates, teleports, dark rooms, pulleys, pendulum and spinners.
+void BM_PlayLevel4(benchmark::State& state) { playLevel(state, "Level 4", "tests/level-data/level4-finish.input"); }
+BENCHMARK(BM_PlayLevel4)->Iterations(3150)->Unit(benchmark::kMicrosecond);
+
 void BM_PlayLevel6(benchmark::State& state) { playLevel(state, "Level 6", "tests/level-data/mainmenu/level6-finish.input"); }
 BENCHMARK(BM_PlayLevel6)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 

@@ -9,7 +9,7 @@ from assetgen.canvas import Canvas
 from assetgen.sheet import Sheet
 
 CENTRE = (0.5, 0.5)
-PLATE_PIVOT = (0.5, 5 / 12)  # the plate's base lies in the ground, its top flush with it when pressed
+PLATE_PIVOT = (0.5, 32 / 37)  # the ground line: the base fills the one-tile socket the plate sits in
 
 
 def sheets(palette, art_dir):
@@ -77,14 +77,19 @@ def key_hint(bob):
 
 
 def pressure_plate(pressed):
-    """A stone base with a red plate that sinks when pressed, 32x12."""
-    c = Canvas(32, 12)
-    c.rect(0, 7, 32, 5, "U")
-    c.rect(0, 7, 32, 1, "u")
+    """A red plate that sinks when pressed, over a stone rim and the earth of its socket, 32x37."""
+    c = Canvas(32, 37)
+    c.rect(0, 10, 32, 27, "d")
+    for x, y in ((5, 18), (20, 24), (12, 30), (27, 15), (8, 34)):
+        c.rect(x, y, 2, 1, "D")
+    plate = Canvas(32, 10)
+    plate.rect(0, 5, 32, 5, "U")
+    plate.rect(0, 5, 32, 1, "u")
     height = 2 if pressed else 5
-    c.rect(4, 7 - height, 24, height, "n" if pressed else "r")
-    c.rect(4, 7 - height, 24, 1, "l" if pressed else "m")
-    return c.outlined()
+    plate.rect(4, 5 - height, 24, height, "n" if pressed else "r")
+    plate.rect(4, 5 - height, 24, 1, "l" if pressed else "m")
+    c.paste(plate.outlined())
+    return c
 
 
 def spring(squash):
