@@ -13,6 +13,7 @@
 #include "level/SpearTrap.h"
 #include "level/TriggerObstacles.h"
 #include "level/WheelRotation.h"
+#include "level/collapse/CollapseRegistration.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/core/TypeRegistry.h"
 #include "session/TriggerEvent.h"
@@ -189,4 +190,5 @@ void registerLevelBehaviours() {
     registerPlatformParts(r);
     registerTraps(r);
     registerMiner(r);
+    registerCollapseBehaviours(r);
 }
