@@ -19,7 +19,6 @@ namespace {
 constexpr float kDropLength = 100;      // units: far below anything a level holds
 constexpr float kProbeBelow = 1;        // units under the pivot where the ground is felt
 constexpr float kProbeRadius = 0.2f;
-constexpr size_t kProbeRoom = 8;        // hits made room for at start, so breaking allocates nothing
 constexpr size_t kHiddenRoom = 8;
 constexpr int kPooledBreaks = 2;
 }  // namespace
@@ -34,7 +33,7 @@ void StandFallingSpikedObject::start() {
     oriPos = entity().position();
     localWaypoints = {{0, 0, 0}, {0, -kDropLength, 0}};
     layWaypoints(oriPos);
-    hits_.reserve(kProbeRoom);
+    hits_.reserve(rt::Physics::reservedResults);  // what a cast makes room for: dropping allocates nothing
     groundLayer_ = rt::Layers::mask({"Ground"});
     platformLayer_ = rt::Layers::mask({"Platform"});
     hiddenParts_.reserve(kHiddenRoom);
