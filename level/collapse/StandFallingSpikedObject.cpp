@@ -88,8 +88,8 @@ void StandFallingSpikedObject::dropOneFrame() {
     UpdateRaycastOrigins();
     const Progress step = travel(time(), entity().position());
     if (step.atEnd) {
-        if (isLoop) reverseWaypoints();
-        else isMoving = false;
+        if (!isLoop) isMoving = false;  // the drop's end: this frame's move still lands it there
+        else if (!cyclic) reverseWaypoints();
     }
     CalculatePassengerMovement(step.displacement);
     moveWithPassengers(step.displacement);
