@@ -1,7 +1,7 @@
 """Ground that gives way: a rope bridge plank, a cracking stone ledge (whole and cracked), a
-phantom platform that fades in and out, a block of stone with iron spikes underneath, a big
-pushable iron-bound crate, a round boulder, and the rubble a broken block leaves. The crate has its pivot
-at its bottom middle, the rest in the middle."""
+phantom platform of light, a block of stone with iron spikes underneath, a big pushable
+iron-bound crate, a round boulder, and the rubble a broken block leaves. The crate has its pivot at
+its bottom middle, the rest in the middle."""
 from assetgen.canvas import Canvas
 from assetgen.sheet import Sheet
 
@@ -14,7 +14,7 @@ def sheets(palette, art_dir):
     sheet.clip("bridge_shake", [plank(dx) for dx in (1, -1)], 20, True, CENTRE)
     sheet.frame("ledge", ledge(False), CENTRE)
     sheet.frame("ledge_cracked", ledge(True), CENTRE)
-    sheet.clip("phantom", [phantom(glow) for glow in (0, 1)], 4, True, CENTRE)
+    sheet.frame("phantom", phantom(), CENTRE)
     sheet.clip("spike_block", [spike_block(0)], 1, True, CENTRE)
     sheet.clip("spike_block_shake", [spike_block(dx) for dx in (1, -1)], 20, True, CENTRE)
     sheet.frame("push_crate", push_crate(), (0.5, 0.0))
@@ -50,13 +50,13 @@ def ledge(cracked):
     return c.outlined()
 
 
-def phantom(glow):
-    """A platform of blue light with a bright rim, 64x16; `glow` 1 is the brighter phase."""
+def phantom():
+    """A platform of blue light with a bright rim, 64x16."""
     c = Canvas(64, 16)
     c.rect(1, 2, 62, 12, "B")
-    c.rect(1, 2, 62, 3, "c" if glow else "b")
+    c.rect(1, 2, 62, 3, "c")
     for x in range(5, 60, 9):
-        c.rect(x + glow * 3, 7, 3, 2, "c")
+        c.rect(x, 7, 3, 2, "c")
     return c.outlined()
 
 
