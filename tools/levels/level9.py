@@ -107,11 +107,11 @@ def dead_zone(name, x0, x1):
 
 ground_y = H - SURFACE
 objects = [obj("Start", "Level/StartPoint", 3.5, ground_y),
-           obj("Checkpoint", "Level/Checkpoint", 35, ground_y + 1),
-           obj("Checkpoint 2", "Level/Checkpoint", 73, ground_y + 6),
+           obj("Checkpoint", "Level/Checkpoint", 35, ground_y),
+           obj("Checkpoint 2", "Level/Checkpoint", 73, ground_y + 5),
            dead_zone("Ledge Water", 37, 49), dead_zone("Phantom Water", 53, 63),
            dead_zone("Plank Water", 79, 85), dead_zone("Block Water", 90, 105),
-           obj("Checkpoint 3", "Level/Checkpoint", 107, ground_y + 1),
+           obj("Checkpoint 3", "Level/Checkpoint", 107, ground_y),
            dead_zone("Last Water", 109, 119),
            obj("Finish", "Level/FinishFlag", 126, ground_y)]
 
