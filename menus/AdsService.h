@@ -21,6 +21,8 @@ public:
     virtual void ShowRewardedVideo() = 0;
     /// Starts the pacing of interstitials afresh.
     virtual void ResetCounter() = 0;
+    /// Real seconds until a rewarded video may pay again; 0 when one may be watched now.
+    virtual float secondsUntilNextReward() const { return 0; }
     virtual void subscribeRewarded(IAdResult& listener) = 0;
     virtual void unsubscribeRewarded(IAdResult& listener) = 0;
 };

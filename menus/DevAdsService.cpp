@@ -26,6 +26,8 @@ void DevAdsService::ShowRewardedVideo() {
     startRoutine(playVideo());
 }
 
+float DevAdsService::secondsUntilNextReward() const { return std::max(0.0f, nextRewardAt_ - time().unscaledTime); }
+
 void DevAdsService::subscribeRewarded(IAdResult& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
 }
@@ -51,6 +53,7 @@ void DevAdsService::setPlaying(bool playing) {
 
 // Listeners unsubscribe inside their callback, so call from a copy.
 void DevAdsService::report(bool success) {
+    if (success) nextRewardAt_ = time().unscaledTime + rewardWait;
     const std::vector<IAdResult*> listeners = listeners_;
     for (IAdResult* listener : listeners) listener->AdsManager_AdResult(success, success ? reward : 0);
 }

@@ -13,6 +13,7 @@ public:
     float videoSeconds = 3;     ///< real seconds the placeholder video lasts
     bool videoSucceeds = true;  ///< the outcome reported when it ends
     int reward = 1;             ///< amount reported with a success
+    float rewardWait = 0;       ///< real seconds after a paid video before the next may pay
     rt::EntityRef videoPanel;   ///< shown while the video plays
     rt::EntityRef banner;       ///< shown while the banner is up
     int interstitialsShown = 0; ///< since the last ResetCounter
@@ -23,6 +24,7 @@ public:
     void ShowInterstitial(GameState state) override;
     void ShowRewardedVideo() override;
     void ResetCounter() override { interstitialsShown = 0; }
+    float secondsUntilNextReward() const override;
     void subscribeRewarded(IAdResult& listener) override;
     void unsubscribeRewarded(IAdResult& listener) override;
 
@@ -37,4 +39,5 @@ private:
 
     std::vector<IAdResult*> listeners_;
     bool playing_ = false;
+    float nextRewardAt_ = 0;  // unscaled time
 };

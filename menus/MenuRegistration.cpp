@@ -12,6 +12,7 @@
 #include "menus/Menu_StartScreen.h"
 #include "menus/NotEnoughCoins.h"
 #include "menus/WatchAdToFinishLevel.h"
+#include "menus/shop/ShopRegistration.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -98,6 +99,7 @@ void registerAds(rt::TypeRegistry& r) {
         .field("videoSeconds", &DevAdsService::videoSeconds)
         .field("videoSucceeds", &DevAdsService::videoSucceeds)
         .field("reward", &DevAdsService::reward)
+        .field("rewardWait", &DevAdsService::rewardWait)
         .field("videoPanel", &DevAdsService::videoPanel)
         .field("banner", &DevAdsService::banner);
 }
@@ -109,4 +111,5 @@ void registerMenuBehaviours() {
     registerMenuManager(r);
     registerPanels(r);
     registerAds(r);
+    registerShopBehaviours();
 }

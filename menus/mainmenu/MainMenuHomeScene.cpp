@@ -39,7 +39,7 @@ void MainMenuHomeScene::onDestroy() {
 void MainMenuHomeScene::start() {
     if (AdsService* ads = AdsService::find(world())) ads->HideRectangleBanner();
     DefaultValue::WriteFirstRunDefaults();
-    for (const rt::EntityRef* panel : {&StartMenu, &WorldsChoose, &LoadingScreen, &Settings, &LevelPages, &ExitPanel})
+    for (const rt::EntityRef* panel : {&StartMenu, &WorldsChoose, &LoadingScreen, &Settings, &LevelPages, &ExitPanel, &Shop})
         uiref::setActive(*panel, false);
     startMenuMusic();
     if (GlobalValue::isFirstOpenMainMenu) {
@@ -94,6 +94,12 @@ void MainMenuHomeScene::OpenSettings(bool open) {
     SoundManager::Click();
     if (open) openPanel(Settings, StartMenu);
     else closePanel(Settings, StartMenu);
+}
+
+void MainMenuHomeScene::OpenShop(bool open) {
+    SoundManager::Click();
+    if (open) openPanel(Shop, StartMenu);
+    else closePanel(Shop, StartMenu);
 }
 
 void MainMenuHomeScene::OpenWorldChoose() {

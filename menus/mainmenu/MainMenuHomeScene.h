@@ -10,7 +10,7 @@ namespace rt {
 struct SceneLoad;
 }
 
-/// The main menu scene's panels (start menu, level map, loading screen, settings), its sound and
+/// The main menu scene's panels (start menu, level map, loading screen, settings, shop), its sound and
 /// music switches and the loading of the chosen scene.
 class MainMenuHomeScene final : public rt::Behaviour {
 public:
@@ -20,6 +20,7 @@ public:
     rt::EntityRef StartMenu, WorldsChoose, LoadingScreen, Settings;
     rt::EntityRef LevelPages;              ///< the paged level grid, shown in place of the level map
     rt::EntityRef ExitPanel;               ///< asks before EXIT ends the game
+    rt::EntityRef Shop;                    ///< the shop panel, reached from the start menu
     rt::EntityRef soundManager;            ///< entity of the scene's SoundManager; found when not set
     rt::EntityRef soundImage, musicImage;  ///< images of the two switches
     rt::Sprite soundImageOn, soundImageOff, musicImageOn, musicImageOff;
@@ -37,6 +38,8 @@ public:
     void OpenFacebook();
     /// Settings replace the start menu (true) or give way to it (false).
     void OpenSettings(bool open);
+    /// The shop replaces the start menu (true) or gives way to it (false).
+    void OpenShop(bool open);
     void OpenWorldChoose();
     void OpenStartMenu();
     /// The paged level grid replaces the level map (true) or gives way to it (false).

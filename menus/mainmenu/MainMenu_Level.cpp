@@ -7,11 +7,22 @@
 #include "menus/mainmenu/UiRefs.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/World.h"
+#include "runtime/data/SceneManager.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
 #include "session/GlobalValue.h"
 
+bool MainMenu_Level::hasScene() const {
+    const auto* scenes = world().system<rt::SceneManager>();
+    return !scenes || scenes->indexOf(sceneName()) >= 0;
+}
+
 void MainMenu_Level::start() {
+    if (!hasScene()) {
+        entity().setActive(false);
+        return;
+    }
     const int highest = GlobalValue::LevelHighest();
     for (const rt::EntityRef* badge : {&imgLock, &imgOpen, &imgPass}) uiref::setActive(*badge, false);
     // Only the current level's button animates.
@@ -31,7 +42,7 @@ void MainMenu_Level::start() {
 void MainMenu_Level::LoadScene() {
     GlobalValue::levelPlaying = levelNumber;
     if (AdsService* ads = AdsService::find(world())) ads->ShowBanner(false);
-    const std::string scene = "Level " + std::to_string(levelNumber);
+    const std::string scene = sceneName();
     if (MainMenuHomeScene::Instance) MainMenuHomeScene::Instance->LoadScene(scene);
     else rt::Log::error("MainMenu_Level: no MainMenuHomeScene to load \"" + scene + "\"");
 }
@@ -39,7 +50,8 @@ void MainMenu_Level::LoadScene() {
 namespace {
 
 void findHighestOpen(rt::Entity& e, int highest, MainMenu_Level*& best) {
-    if (auto* level = e.get<MainMenu_Level>(); level && level->levelNumber <= highest && (!best || level->levelNumber > best->levelNumber))
+    if (auto* level = e.get<MainMenu_Level>();
+        level && level->hasScene() && level->levelNumber <= highest && (!best || level->levelNumber > best->levelNumber))
         best = level;
     for (rt::Entity* child : e.children()) findHighestOpen(*child, highest, best);
 }

@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
 
 /// One level button of the map: locked above the highest unlocked level, marked open on it and
-/// passed below it; pressing it loads the level.
+/// passed below it; pressing it loads the level. A button whose level is not in the scene list yet
+/// hides itself, so the map shows only the levels the game has.
 class MainMenu_Level final : public rt::Behaviour {
 public:
     int levelNumber = 0;
@@ -12,10 +15,15 @@ public:
 
     /// The button's click: remembers the level and loads its scene through the main menu.
     void LoadScene();
+    /// True unless the world's scene list lacks this level's scene (always true without a list).
+    bool hasScene() const;
 
     /// The button of the highest level open to play under `root` (shown or not), or null: the
     /// one a level list selects as it opens.
     static rt::Entity* highestOpenIn(rt::Entity& root);
 
     void start() override;
+
+private:
+    std::string sceneName() const { return "Level " + std::to_string(levelNumber); }
 };

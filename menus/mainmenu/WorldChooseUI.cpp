@@ -17,7 +17,11 @@
 void WorldChooseUI::onEnable() {
     levels_.clear();
     world().findObjectsOfType(levels_);
-    GlobalValue::totalLevel = static_cast<int>(levels_.size());
+    // The number of the last level, which is the count of levels while none is missing: a level
+    // whose scene has not landed yet must not make the one after it the last.
+    GlobalValue::totalLevel = 0;
+    for (const MainMenu_Level* level : levels_)
+        if (level->hasScene()) GlobalValue::totalLevel = std::max(GlobalValue::totalLevel, level->levelNumber);
     rt::Log::info("TOTAL LEVELS = " + std::to_string(GlobalValue::totalLevel));
     // Scrolled elsewhere when last shown, the map would show one level while enter starts another.
     if (auto* bar = uiref::get<rt::Scrollbar>(scrollbar)) bar->SetValue(0);

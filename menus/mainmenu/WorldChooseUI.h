@@ -11,7 +11,7 @@ class Camera;
 class Entity;
 }
 
-/// The scrolling level map: each time it is shown it counts the level buttons, selects the
+/// The scrolling level map: each time it is shown it counts its levels, selects the
 /// highest unlocked level's button and scrolls from the start until that button reaches the middle
 /// of the screen, so the level that the map shows is the one that enter starts.
 class WorldChooseUI final : public rt::Behaviour, public rt::SelectionSource {

@@ -75,7 +75,7 @@ TEST_P(EnemyAIHits, ItCountsHitsOrHealthAndDiesAfterTheStun) {
         e.TakeDamage(hit < 3 ? c.firstDamage : 30, {0, 0}, nullptr, {});
         EXPECT_EQ(e.isDead, hit == c.hitsToDie) << "hit " << hit;
         frames(2);
-        EXPECT_EQ(look.currentStateName(), hit == c.hitsToDie ? "Dead" : "Hit") << "hit " << hit;
+        EXPECT_EQ(look.currentStateName(), !c.hitsToDie ? "Walk" : hit == c.hitsToDie ? "Dead" : "Hit") << "hit " << hit;
         seconds(0.5f);
     }
     if (!c.hitsToDie) {

@@ -1,7 +1,7 @@
-"""Main menu art: the title ribbon, the level map's two world pages (drawn at 320x180 to be shown
-4x over the 1280x720 canvas) with the path the level buttons sit on, level buttons and their lock,
-current and passed badges, world cards, page dots, on/off switches and white glyphs for button
-faces. Pivots are centres."""
+"""Main menu art: the title ribbon, the level map's three world pages (drawn at 320x180 to be shown
+4x over the 1280x720 canvas) with the path the level buttons sit on, level buttons (and the boss
+levels' own) with their lock, current and passed badges, world cards, page dots, on/off switches and
+white glyphs for button faces. Pivots are centres."""
 import math
 import os
 
@@ -15,14 +15,17 @@ PAGE_W, PAGE_H = 320, 180
 BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]  # ordered dither
 
 # Where the paths run on each page, in page pixels. The level buttons of the menu layout sit on
-# the marked stops (x4 in canvas units): world 1 has levels 1 to 3 (the boss at the end), world 2
-# level 4.
+# the marked stops (x4 in canvas units, one page of 1280 after another): five levels a world, the
+# last of each its boss's.
 PATHS = {
-    "map_world1": [(-8, 150), (40, 136), (84, 118), (150, 120), (196, 100), (232, 86), (290, 76),
-                   (330, 70)],
-    "map_world2": [(-8, 136), (44, 124), (96, 112), (150, 102), (200, 84), (236, 70)],
+    "map_world1": [(-8, 150), (40, 136), (84, 118), (136, 146), (188, 120), (238, 140), (290, 98),
+                   (330, 84)],
+    "map_world2": [(-10, 140), (40, 128), (96, 102), (150, 132), (204, 106), (262, 88), (330, 80)],
+    "map_world3": [(-10, 132), (40, 120), (96, 140), (150, 112), (204, 134), (262, 96), (330, 86)],
 }
-STOPS = {"map_world1": [(84, 118), (232, 86), (290, 76)], "map_world2": [(96, 112)]}
+STOPS = {"map_world1": [(84, 118), (136, 146), (188, 120), (238, 140), (290, 98)],
+         "map_world2": [(40, 128), (96, 102), (150, 132), (204, 106), (262, 88)],
+         "map_world3": [(40, 120), (96, 140), (150, 112), (204, 134), (262, 96)]}
 
 
 def sheets(palette, art_dir):
@@ -30,13 +33,16 @@ def sheets(palette, art_dir):
     sheet = Sheet("mainmenu", palette)
     sheet.frame("map_world1", map_world1(), CENTRE)
     sheet.frame("map_world2", map_world2(), CENTRE)
+    sheet.frame("map_world3", map_world3(), CENTRE)
     sheet.frame("title_ribbon", title_ribbon(), CENTRE)
     sheet.frame("level_button", level_button(), CENTRE)
+    sheet.frame("level_button_boss", level_button_boss(), CENTRE)
     sheet.frame("badge_lock", badge_lock(), CENTRE)
     sheet.frame("badge_open", badge_open(), CENTRE)
     sheet.frame("badge_pass", badge_pass(), CENTRE)
-    sheet.frame("world_1", world_card(hills_world=True), CENTRE)
-    sheet.frame("world_2", world_card(hills_world=False), CENTRE)
+    sheet.frame("world_1", world_card(meadow_card), CENTRE)
+    sheet.frame("world_2", world_card(dusk_card), CENTRE)
+    sheet.frame("world_3", world_card(volcano_card), CENTRE)
     sheet.frame("page_dot", page_dot(), CENTRE)
     sheet.frame("switch_on", switch(True), CENTRE)
     sheet.frame("switch_off", switch(False), CENTRE)
@@ -52,6 +58,24 @@ def _dithered_sky(c, top, low, height):
         blend = min(1.0, max(0.0, (y / height - 0.25) / 0.5))
         for x in range(c.width):
             c.set(x, y, low if BAYER[y % 4][x % 4] < blend * 16 else top)
+
+
+def _horizon_glow(c, top, glow, depth=36):
+    """The light low over the horizon, dithered in from `top` over `depth` rows."""
+    for y in range(top, top + depth):
+        for x in range(c.width):
+            if BAYER[y % 4][x % 4] < (y - top) / depth * 16:
+                c.set(x, y, glow)
+
+
+def _tower(c, left, width, body, battlement, window):
+    """A keep with three merlons and a lit window, its top-left corner at (left, 42)."""
+    c.rect(left + 2, 46, width, 26, body)
+    c.rect(left, 42, width + 4, 5, battlement)
+    step = (width - 2) // 2
+    for k in range(3):
+        c.rect(left + k * step, 39, 3, 3, battlement)
+    c.rect(left + width // 2, 52, 4, 6, window)
 
 
 def _ridge(c, base, waves, body, rim, rim_depth=2):
@@ -111,13 +135,13 @@ def map_world1():
         c.ellipse(cx, cy, r * 1.3, r * 0.8, "w")
     _ridge(c, 78, [(2, 9, 0.4), (5, 4, 1.9)], "f", "F")
     _ridge(c, 104, [(1, 10, 2.2), (3, 5, 0.6), (7, 2, 1.0)], "v", "V")
-    c.ellipse(150, 152, 38, 11, "B")
-    c.ellipse(150, 151, 35, 9, "b")
-    c.rect(136, 149, 16, 1, "c")
+    c.ellipse(36, 166, 34, 10, "B")
+    c.ellipse(36, 165, 31, 8, "b")
+    c.rect(24, 163, 16, 1, "c")
     rng = Rng(71)
     for _ in range(18):
         x, y = rng.below(PAGE_W), 112 + rng.below(64)
-        if abs(x - 150) > 48 or y < 136:
+        if abs(x - 36) > 44 or y < 150:
             _tree(c, x, y, "n", "N")
     for _ in range(30):
         c.rect(rng.below(PAGE_W), 110 + rng.below(70), 1, 2, "l")
@@ -126,30 +150,76 @@ def map_world1():
 
 
 def map_world2():
-    """Stone peaks at dusk: snow caps, dark pines and a path up to a watchtower."""
+    """Stone peaks at dusk over a lake: snow caps, dark pines and a path along the shore up to a
+    watchtower."""
     c = Canvas(PAGE_W, PAGE_H)
     _dithered_sky(c, "P", "p", 80)
     c.rect(0, 80, PAGE_W, PAGE_H - 80, "p")
-    for y in range(60, 96):
-        for x in range(PAGE_W):
-            if BAYER[y % 4][x % 4] < (y - 60) / 36 * 16:
-                c.set(x, y, "m")
+    _horizon_glow(c, 60, "m")
     c.ellipse(250, 38, 12, 12, "e")
     for peak_x, peak_y, half in ((40, 44, 60), (130, 30, 70), (214, 50, 56), (300, 40, 62)):
         c.polygon([(peak_x - half, 120), (peak_x + half, 120), (peak_x, peak_y)], "U")
         c.polygon([(peak_x - half * 0.35, 120), (peak_x + half * 0.15, 120), (peak_x, peak_y)], "u")
         c.polygon([(peak_x - 11, peak_y + 16), (peak_x + 11, peak_y + 16), (peak_x, peak_y)], "w")
     _ridge(c, 118, [(2, 6, 1.3), (5, 3, 0.2)], "K", "U")
+    _lake(c, 150, 164, 96, 12)
     rng = Rng(83)
     for _ in range(20):
         x, y = rng.below(PAGE_W), 124 + rng.below(54)
-        _pine(c, x, y, "N", "k")
-    c.rect(238, 46, 12, 26, "U")
-    c.rect(236, 42, 16, 5, "u")
-    for bx in (236, 241, 246):
-        c.rect(bx, 39, 3, 3, "u")
-    c.rect(242, 52, 4, 6, "e")
+        if abs(x - 150) > 100 or y < 148:
+            _pine(c, x, y, "N", "k")
+    _tower(c, 254, 12, "U", "u", "e")
     _path(c, PATHS["map_world2"], STOPS["map_world2"], "D", "t")
+    return c
+
+
+def _lake(c, cx, cy, rx, ry):
+    """Still water at dusk: a dark shore, the lake, and streaks of the evening light on it."""
+    c.ellipse(cx, cy, rx + 3, ry + 2, "K")
+    c.ellipse(cx, cy, rx, ry, "B")
+    c.ellipse(cx, cy - 1, rx - 4, ry - 3, "b")
+    for dx, dy, w in ((-40, -4, 18), (-6, 0, 26), (30, -3, 14), (54, 3, 10)):
+        c.rect(cx + dx, cy + dy, w, 1, "m")
+
+
+def _volcano(c, x, top, half, base):
+    """A cone of dark rock with a glowing crater and lava running down its flanks."""
+    c.polygon([(x - half, base), (x + half, base), (x + 9, top), (x - 9, top)], "K")
+    c.polygon([(x - half * 0.4, base), (x + half * 0.1, base), (x, top), (x - 9, top)], "U")
+    c.ellipse(x, top, 10, 3, "r")
+    c.ellipse(x, top, 7, 2, "y")
+    for dx, drift in ((-4, -0.35), (3, 0.3), (-1, 0.05)):
+        for y in range(top + 2, base):
+            step = y - top
+            c.rect(round(x + dx + drift * step + math.sin(step / 5) * 2), y, 2, 1, "o" if step % 7 else "r")
+    for k, (dx, dy) in enumerate(((0, -10), (-6, -22), (5, -34), (-2, -46))):
+        r = 5 + k * 2
+        c.ellipse(x + dx, top + dy, r * 1.3, r, "Z" if k % 2 else "z")
+
+
+def map_world3():
+    """A volcanic land under an ember sky: black ridges, pools and rivers of lava, ash in the air and
+    a path of basalt up to the great volcano's fortress."""
+    c = Canvas(PAGE_W, PAGE_H)
+    _dithered_sky(c, "P", "R", 84)
+    c.rect(0, 84, PAGE_W, PAGE_H - 84, "R")
+    _horizon_glow(c, 56, "o")
+    _ridge(c, 92, [(2, 8, 0.9), (5, 3, 2.4)], "K", "U")
+    _volcano(c, 80, 52, 62, 112)
+    _volcano(c, 286, 36, 70, 118)
+    _ridge(c, 116, [(1, 6, 1.7), (4, 3, 0.3), (9, 1, 1.1)], "k", "K")
+    for cx, cy, rx in ((120, 168, 30), (228, 172, 40), (18, 174, 22)):
+        c.ellipse(cx, cy, rx + 3, 6, "R")
+        c.ellipse(cx, cy, rx, 4, "o")
+        c.ellipse(cx - rx * 0.3, cy - 1, rx * 0.4, 1.5, "y")
+    rng = Rng(97)
+    for _ in range(22):
+        x, y = rng.below(PAGE_W), 122 + rng.below(54)
+        c.polygon([(x - 4, y + 2), (x + 4, y + 2), (x + 1, y - 5 - rng.below(4))], "k")
+    for _ in range(40):
+        c.rect(rng.below(PAGE_W), rng.below(110), 1, 1, "o" if rng.below(3) else "y")
+    _tower(c, 274, 14, "k", "K", "y")
+    _path(c, PATHS["map_world3"], STOPS["map_world3"], "K", "u")
     return c
 
 
@@ -170,13 +240,29 @@ def title_ribbon():
     return c.outlined()
 
 
+def _disc(c, cy, rx, ry, body_dark, body, shine):
+    """A gold-rimmed disc with a shine at its top left, centred at (32, cy)."""
+    c.ellipse(32, cy + 2, rx, ry, "Y")
+    c.ellipse(32, cy, rx, ry, "y")
+    c.ellipse(32, cy, rx - 5, ry - 5, body_dark)
+    c.ellipse(32, cy - 1, rx - 7, ry - 7, body)
+    c.ellipse(24, cy - 10, 7, 4, shine)
+
+
 def level_button():
     c = Canvas(64, 64)
-    c.ellipse(32, 34, 30, 29, "Y")
-    c.ellipse(32, 32, 30, 29, "y")
-    c.ellipse(32, 32, 25, 24, "B")
-    c.ellipse(32, 31, 23, 22, "b")
-    c.ellipse(24, 22, 7, 4, "c")
+    _disc(c, 32, 30, 29, "B", "b", "c")
+    return c.outlined()
+
+
+def level_button_boss():
+    """The boss levels' button: a red disc with horns, so the fight ahead shows on the map."""
+    c = Canvas(64, 64)
+    for side in (1, -1):
+        base = 32 + side * 14
+        c.polygon([(base - 7, 14), (base + 7, 14), (32 + side * 30, 1)], "w")
+        c.polygon([(base - 3, 14), (base + 5 * side, 12), (32 + side * 29, 3)], "G")
+    _disc(c, 34, 29, 27, "R", "r", "m")
     return c.outlined()
 
 
@@ -204,13 +290,19 @@ def badge_open():
     return c.outlined()
 
 
-def badge_pass():
-    c = Canvas(28, 28)
+def star_points(cx, cy, outer, inner):
+    """The ten corners of a five-pointed star standing on two points."""
     points = []
     for k in range(10):
-        r = 13 if k % 2 == 0 else 5.5
+        r = outer if k % 2 == 0 else inner
         a = -math.pi / 2 + k * math.pi / 5
-        points.append((14 + r * math.cos(a), 15 + r * math.sin(a)))
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return points
+
+
+def badge_pass():
+    c = Canvas(28, 28)
+    points = star_points(14, 15, 13, 5.5)
     c.polygon(points, "Y")
     inner = [(14 + (p[0] - 14) * 0.7, 15 + (p[1] - 15) * 0.7) for p in points]
     c.polygon(inner, "y")
@@ -218,30 +310,45 @@ def badge_pass():
     return c.outlined()
 
 
-def world_card(hills_world):
+def world_card(paint):
     """A framed little landscape of the world."""
     c = Canvas(120, 72)
     c.rect(0, 0, 120, 72, "K")
     art = Canvas(112, 64)
-    if hills_world:
-        _dithered_sky(art, "a", "A", 40)
-        art.rect(0, 40, 112, 24, "A")
-        _ridge(art, 40, [(1, 6, 0.4), (3, 3, 1.9)], "f", "F")
-        _ridge(art, 50, [(1, 5, 2.2), (2, 3, 0.6)], "v", "V")
-        for x in (18, 52, 90):
-            _tree(art, x, 58, "n", "N")
-    else:
-        _dithered_sky(art, "P", "p", 40)
-        art.rect(0, 40, 112, 24, "p")
-        for px, py, half in ((30, 14, 34), (80, 10, 38)):
-            art.polygon([(px - half, 64), (px + half, 64), (px, py)], "U")
-            art.polygon([(px - 7, py + 10), (px + 7, py + 10), (px, py)], "w")
-        _ridge(art, 54, [(1, 3, 1.3), (3, 2, 0.2)], "K", "U")
-        for x in (14, 60, 100):
-            _pine(art, x, 62, "N", "k")
+    paint(art)
     c.paste(art, 4, 4)
     c.rect(0, 0, 120, 2, "G")
     return c.outlined()
+
+
+def meadow_card(art):
+    _dithered_sky(art, "a", "A", 40)
+    art.rect(0, 40, 112, 24, "A")
+    _ridge(art, 40, [(1, 6, 0.4), (3, 3, 1.9)], "f", "F")
+    _ridge(art, 50, [(1, 5, 2.2), (2, 3, 0.6)], "v", "V")
+    for x in (18, 52, 90):
+        _tree(art, x, 58, "n", "N")
+
+
+def dusk_card(art):
+    _dithered_sky(art, "P", "p", 40)
+    art.rect(0, 40, 112, 24, "p")
+    for px, py, half in ((30, 14, 34), (80, 10, 38)):
+        art.polygon([(px - half, 64), (px + half, 64), (px, py)], "U")
+        art.polygon([(px - 7, py + 10), (px + 7, py + 10), (px, py)], "w")
+    _ridge(art, 52, [(1, 3, 1.3), (3, 2, 0.2)], "K", "U")
+    _lake(art, 56, 60, 40, 4)
+    for x in (6, 106):
+        _pine(art, x, 60, "N", "k")
+
+
+def volcano_card(art):
+    _dithered_sky(art, "P", "R", 40)
+    art.rect(0, 40, 112, 24, "R")
+    _volcano(art, 60, 20, 40, 56)
+    _ridge(art, 54, [(1, 3, 0.7), (3, 2, 2.0)], "k", "K")
+    art.ellipse(26, 61, 16, 3, "o")
+    art.ellipse(90, 62, 14, 2, "o")
 
 
 def page_dot():

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "menus/mainmenu/MainMenuHomeScene.h"
 #include "menus/mainmenu/MainMenu_Level.h"
 #include "runtime/core/TypeInfo.h"
 #include "runtime/core/World.h"
@@ -16,6 +18,8 @@
 #include "tests/level-data/GameData.h"
 
 namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
 
 class MainMenuLayout : public ::testing::Test {
 protected:
@@ -58,20 +62,37 @@ TEST_F(MainMenuLayout, EveryButtonCallsAnOperationItsTargetHas) {
 }
 
 // The level complete panel counts the map's buttons to know the last level, and each level scene
-// loads "Level Map n": a level added to the list needs both.
+// loads "Level Map n": a level added to the list needs both. The map and the grid have a place for
+// each of the three worlds' fifteen levels and show those whose scene the list has.
 TEST_F(MainMenuLayout, EveryLevelOfTheSceneListHasAButtonAndAMarkedMap) {
-    std::vector<MainMenu_Level*> buttons;
-    world.findObjectsOfType(buttons, true);
-    std::vector<int> numbers;
-    for (const MainMenu_Level* b : buttons) numbers.push_back(b->levelNumber);
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());  // on the map and on the paged grid
-
     std::vector<int> levels;
     for (int i = 0; i < scenes->sceneCount(); ++i)
         if (scenes->nameAt(i).starts_with("Level ")) levels.push_back(std::stoi(scenes->nameAt(i).substr(6)));
     std::sort(levels.begin(), levels.end());
-    EXPECT_EQ(numbers, levels);
+
+    ASSERT_NE(MainMenuHomeScene::Instance, nullptr);
+    world.step(kFrame);
+    for (const bool grid : {false, true}) {
+        SCOPED_TRACE(grid ? "the paged grid" : "the level map");
+        MainMenuHomeScene::Instance->OpenWorldChoose();
+        MainMenuHomeScene::Instance->OpenLevelPages(grid);
+        world.step(kFrame);
+        std::vector<MainMenu_Level*> placed, shown;
+        world.findObjectsOfType(placed, true);
+        world.findObjectsOfType(shown);
+        std::vector<int> places, numbers;
+        for (const MainMenu_Level* b : placed)
+            if (b->entity().parent()->activeInHierarchy()) places.push_back(b->levelNumber);
+        for (const MainMenu_Level* b : shown) numbers.push_back(b->levelNumber);
+        std::sort(places.begin(), places.end());
+        std::sort(numbers.begin(), numbers.end());
+        std::vector<int> fifteen(15);
+        std::iota(fifteen.begin(), fifteen.end(), 1);
+        EXPECT_EQ(places, fifteen);
+        EXPECT_EQ(numbers, levels);
+        MainMenuHomeScene::Instance->OpenLevelPages(false);
+        MainMenuHomeScene::Instance->OpenStartMenu();
+    }
 
     for (int level : levels) {
         std::string error;

@@ -102,11 +102,13 @@ TEST_F(MainMenuKeys, EachArrowFromEachButtonReachesTheNearestButtonThatWay) {
             {"StartMenu/Help", "Down", "StartMenu/Play"}, {"StartMenu/Help", "Right", "StartMenu/Play"},
             {"StartMenu/Help", "Up", "StartMenu/Help"}, {"StartMenu/Help", "Left", "StartMenu/Help"},
             {"StartMenu/Play", "Up", "StartMenu/Help"}, {"StartMenu/Play", "Down", "StartMenu/SettingsButton"},
-            {"StartMenu/Play", "Left", "StartMenu/Help"}, {"StartMenu/Play", "Right", "StartMenu/Play"},
+            {"StartMenu/Play", "Left", "StartMenu/Help"}, {"StartMenu/Play", "Right", "StartMenu/ShopButton"},
             {"StartMenu/SettingsButton", "Up", "StartMenu/Play"}, {"StartMenu/SettingsButton", "Down", "StartMenu/Exit"},
-            {"StartMenu/SettingsButton", "Left", "StartMenu/Help"}, {"StartMenu/SettingsButton", "Right", "StartMenu/SettingsButton"},
+            {"StartMenu/SettingsButton", "Left", "StartMenu/Help"}, {"StartMenu/SettingsButton", "Right", "StartMenu/ShopButton"},
             {"StartMenu/Exit", "Up", "StartMenu/SettingsButton"}, {"StartMenu/Exit", "Down", "StartMenu/Exit"},
-            {"StartMenu/Exit", "Left", "StartMenu/Help"}, {"StartMenu/Exit", "Right", "StartMenu/Exit"}}},
+            {"StartMenu/Exit", "Left", "StartMenu/Help"}, {"StartMenu/Exit", "Right", "StartMenu/ShopButton"},
+            {"StartMenu/ShopButton", "Left", "StartMenu/Exit"}, {"StartMenu/ShopButton", "Up", "StartMenu/SettingsButton"},
+            {"StartMenu/ShopButton", "Down", "StartMenu/ShopButton"}, {"StartMenu/ShopButton", "Right", "StartMenu/ShopButton"}}},
         {"settings", {"Down", "Return"}, {
             {"Settings/Window/SoundRow/Switch", "Down", "Settings/Window/MusicRow/Switch"},
             {"Settings/Window/SoundRow/Switch", "Up", "Settings/Window/SoundRow/Switch"},
@@ -123,16 +125,23 @@ TEST_F(MainMenuKeys, EachArrowFromEachButtonReachesTheNearestButtonThatWay) {
             {"ExitPanel/Window/Stay", "Right", "ExitPanel/Window/Quit"}, {"ExitPanel/Window/Stay", "Left", "ExitPanel/Window/Stay"},
             {"ExitPanel/Window/Stay", "Up", "ExitPanel/Window/Stay"}, {"ExitPanel/Window/Stay", "Down", "ExitPanel/Window/Stay"},
             {"ExitPanel/Window/Quit", "Left", "ExitPanel/Window/Stay"}, {"ExitPanel/Window/Quit", "Right", "ExitPanel/Window/Quit"}}},
+        {"shop", {"Right", "Return"}, {
+            {"Shop/Window/Upgrades/Sword/Buy", "Down", "Shop/Window/Upgrades/Darts/Buy"},
+            {"Shop/Window/Upgrades/Darts/Buy", "Down", "Shop/Window/Upgrades/Pouch/Buy"},
+            {"Shop/Window/Upgrades/Pouch/Buy", "Up", "Shop/Window/Upgrades/Darts/Buy"},
+            {"Shop/Window/Upgrades/Sword/Buy", "Up", "Shop/Back"},
+            {"Shop/Window/Upgrades/Sword/Buy", "Right", "Shop/Window/Upgrades/Sword/Buy"},
+            {"Shop/Back", "Down", "Shop/Window/Upgrades/Sword/Buy"}}},
         {"level map", {"Return"}, {
             {"WorldsChoose/Map/Content/Level 1", "Up", "WorldsChoose/World 1"},
             {"WorldsChoose/Map/Content/Level 1", "Right", "WorldsChoose/Scrollbar"},
-            {"WorldsChoose/Map/Content/Level 1", "Left", "WorldsChoose/Back"},
+            {"WorldsChoose/Map/Content/Level 1", "Left", "WorldsChoose/Levels"},
             {"WorldsChoose/Map/Content/Level 1", "Down", "WorldsChoose/Scrollbar"},
-            {"WorldsChoose/World 1", "Right", "WorldsChoose/Levels"}, {"WorldsChoose/World 1", "Left", "WorldsChoose/Back"},
+            {"WorldsChoose/World 1", "Right", "WorldsChoose/Scrollbar"}, {"WorldsChoose/World 1", "Left", "WorldsChoose/Levels"},
             {"WorldsChoose/World 1", "Down", "WorldsChoose/Map/Content/Level 1"}, {"WorldsChoose/World 1", "Up", "WorldsChoose/World 1"},
-            {"WorldsChoose/Levels", "Left", "WorldsChoose/World 1"}, {"WorldsChoose/Levels", "Down", "WorldsChoose/Scrollbar"},
-            {"WorldsChoose/Levels", "Right", "WorldsChoose/Levels"}, {"WorldsChoose/Levels", "Up", "WorldsChoose/Levels"},
-            {"WorldsChoose/Back", "Right", "WorldsChoose/World 1"}, {"WorldsChoose/Back", "Down", "WorldsChoose/Map/Content/Level 1"}}},
+            {"WorldsChoose/Levels", "Left", "WorldsChoose/Back"}, {"WorldsChoose/Levels", "Down", "WorldsChoose/Map/Content/Level 1"},
+            {"WorldsChoose/Levels", "Right", "WorldsChoose/World 1"}, {"WorldsChoose/Levels", "Up", "WorldsChoose/Levels"},
+            {"WorldsChoose/Back", "Right", "WorldsChoose/Levels"}, {"WorldsChoose/Back", "Down", "WorldsChoose/Map/Content/Level 1"}}},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
@@ -162,8 +171,9 @@ TEST_F(MainMenuKeys, BackClosesThePanelAndReturnsToTheButtonThatOpenedIt) {
         {"settings", {"Down", "Return"}, "Settings", "Escape", "StartMenu/SettingsButton", "StartMenu"},
         {"help", {"Up", "Return"}, "Helper", "AC Back", "StartMenu/Help", "StartMenu"},
         {"level map", {"Return"}, "WorldsChoose", "pad:b", "StartMenu/Play", "StartMenu"},
-        {"level grid", {"Return", "Up", "Right", "Return"}, "LevelPages/Panel", "Escape", "WorldsChoose/Levels", "WorldsChoose"},
+        {"level grid", {"Return", "Up", "Left", "Return"}, "LevelPages/Panel", "Escape", "WorldsChoose/Levels", "WorldsChoose"},
         {"exit question", {"Down", "Down", "Return"}, "ExitPanel", "AC Back", "StartMenu/Exit", "StartMenu"},
+        {"shop", {"Right", "Return"}, "Shop", "AC Back", "StartMenu/ShopButton", "StartMenu"},
         {"exit question from the start menu's back", {"Escape"}, "ExitPanel", "Escape", "StartMenu/Play", "StartMenu"},
     };
     for (const Case& c : cases) {

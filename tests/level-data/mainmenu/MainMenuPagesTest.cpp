@@ -2,6 +2,7 @@
 // with the level map and shows the saved progress), and both played by the real program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Where the layout puts the buttons, in 1280x720 UI units from the top-left.
 constexpr UiPoint kPlay{640, 367};
-constexpr UiPoint kOpenGrid{940, 80};  // beside the world cards on the level map
-constexpr UiPoint kGridLevel1{310, 360};
-constexpr UiPoint kGridLevel2{530, 360};
+constexpr UiPoint kOpenGrid{180, 68};  // beside the back button on the level map
+constexpr UiPoint kGridLevel1{240, 360};
+constexpr UiPoint kGridLevel2{440, 360};
 constexpr UiPoint kGridBack{72, 68};
 
 // The shipped MainMenu scene loaded into a world of its own, on a fresh save.
@@ -40,6 +41,8 @@ protected:
         std::string error;
         ASSERT_TRUE(scenes->loadList(&error)) << error;
         ASSERT_EQ(scenes->loadSceneNow(world, "MainMenu"), "");
+        for (int i = 0; i < scenes->sceneCount(); ++i)
+            if (scenes->nameAt(i).starts_with("Level ")) lastLevel = std::max(lastLevel, std::stoi(scenes->nameAt(i).substr(6)));
         world.step(kFrame);
         map = entity("/MainMenu/WorldsChoose");
         grid = entity("/MainMenu/LevelPages/Panel");
@@ -65,6 +68,7 @@ protected:
     rt::World world;
     rt::Entity* map = nullptr;
     rt::Entity* grid = nullptr;
+    int lastLevel = 0;  // the highest level of the scene list
 };
 
 // The grid and the map take each other's place, so the map's count of levels (which tells a level
@@ -73,7 +77,7 @@ TEST_F(MainMenuPagesData, TheGridSwapsWithTheMapAndTheMapStillCountsItsOwnLevels
     ASSERT_TRUE(map && grid);
     MainMenuHomeScene::Instance->OpenWorldChoose();
     world.step(kFrame);
-    EXPECT_EQ(GlobalValue::totalLevel, 4);
+    EXPECT_EQ(GlobalValue::totalLevel, lastLevel);
 
     press("/MainMenu/WorldsChoose/Levels");
     EXPECT_TRUE(grid->activeInHierarchy());
@@ -82,7 +86,7 @@ TEST_F(MainMenuPagesData, TheGridSwapsWithTheMapAndTheMapStillCountsItsOwnLevels
     press("/MainMenu/LevelPages/Panel/Back");
     EXPECT_FALSE(grid->activeInHierarchy());
     EXPECT_TRUE(map->activeInHierarchy());
-    EXPECT_EQ(GlobalValue::totalLevel, 4);
+    EXPECT_EQ(GlobalValue::totalLevel, lastLevel);
 }
 
 // A fresh save: the first level is the current one, the others are locked and cannot be pressed.
@@ -91,7 +95,7 @@ TEST_F(MainMenuPagesData, AFreshSaveOpensTheFirstLevelAndLocksTheRest) {
     MainMenuHomeScene::Instance->OpenWorldChoose();
     world.step(kFrame);
     press("/MainMenu/WorldsChoose/Levels");
-    for (int level = 1; level <= 3; ++level) {
+    for (const int level : {1, 2, 5}) {
         rt::Entity* button = entity("/MainMenu/LevelPages/Panel/Pages/Page 1/Level " + std::to_string(level));
         ASSERT_NE(button, nullptr);
         const bool open = level == 1;
@@ -106,7 +110,7 @@ TEST_F(MainMenuPagesData, AFreshSaveOpensTheFirstLevelAndLocksTheRest) {
 // The grid shows only the slots that hold a level, and the badge over the current level stays
 // clear of the title, whichever level is current.
 TEST_F(MainMenuPagesData, TheGridShowsItsLevelsClearOfItsTitle) {
-    for (int highest = 1; highest <= 3; ++highest) {
+    for (const int highest : {1, 2, 5}) {
         SCOPED_TRACE("LevelHighest " + std::to_string(highest));
         GlobalValue::LevelHighest(highest);
         ASSERT_EQ(world.system<rt::SceneManager>()->loadSceneNow(world, "MainMenu"), "");
@@ -172,12 +176,12 @@ TEST_F(MainMenuPagesProgram, ThePointerOpensTheGridAndItsFirstLevelLoads) {
     EXPECT_EQ(firstRow(rows, "Level 2"), nullptr);
 }
 
-// By keys, pad and remote: PLAY, up to the first world's card, right to the grid button, enter;
-// the pad's back returns to the map and the same keys open the grid again, where enter loads the
-// selected first level.
+// By keys, pad and remote: PLAY, up to the first world's card, left to the grid button, enter;
+// the pad's back returns to the map with the grid button selected, enter opens the grid again, and
+// enter there loads the selected first level.
 TEST_F(MainMenuPagesProgram, KeysAloneOpenTheGridAndLoadItsFirstLevel) {
-    const std::string script = key(10, "Return") + key(30, "Up") + key(40, "Right") + key(50, "Return") + key(70, "pad:b") +
-                               key(90, "Up") + key(100, "Right") + key(110, "Return") + key(130, "Return");
+    const std::string script = key(10, "Return") + key(30, "Up") + key(40, "Left") + key(50, "Return") + key(70, "pad:b") +
+                               key(110, "Return") + key(130, "Return");
     const std::vector<Json> rows = run("--scene MainMenu --frames 190" + shot(65, "grid"), script, "keys");
     ASSERT_GE(rows.size(), 130u);
     EXPECT_TRUE(gridOpen(rows[65])) << "the keys did not reach the grid";

@@ -20,7 +20,7 @@ constexpr UiPoint kWorld1{520, 80};
 constexpr UiPoint kSettingsBack{640, 510};
 constexpr UiPoint kHelp{72, 68};
 constexpr UiPoint kLevel1{336, 448};
-constexpr UiPoint kLevel2{928, 320};
+constexpr UiPoint kLevel2{544, 560};
 constexpr UiPoint kNextLevel{640, 350};  // on the level-complete panel
 
 const std::string kLevel1Script = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level1-finish.input";
@@ -84,7 +84,7 @@ TEST_F(MainMenuScenario, EnterAndBackAloneWorkTheMenuIntoTheFirstLevel) {
 // Keys alone: PLAY opens the map on the highest open level, in view and selected, so Return starts
 // the level the map shows (before, the selection stayed on the first level, scrolled away).
 TEST_F(MainMenuScenario, ReturnOnTheMapStartsTheLevelTheMapShows) {
-    for (const int highest : {2, 3}) {
+    for (const int highest : {2, 6}) {
         SCOPED_TRACE("LevelHighest " + std::to_string(highest));
         rt::PrefsStore::open(saves()).setInt("LevelHighest", highest);
         rt::PrefsStore::close();

@@ -148,6 +148,23 @@ TEST_F(LevelMap, CountsTheActiveLevelButtonsEachTimeItIsShown) {
     EXPECT_TRUE(log.contains(rt::LogLevel::Info, "TOTAL LEVELS = 3"));
 }
 
+// Levels land one by one: a level whose scene is not in the list yet shows no button, is never
+// the one enter starts, and does not make the level before it the last.
+TEST_F(LevelMap, ALevelWithoutItsSceneShowsNoButtonAndTheLaterLevelsStayReachable) {
+    scenes->setList({"MainMenu", "Level 1", "Level 2", "Level 4"});
+    placedButton(1, 100);
+    placedButton(2, 200);
+    rt::Entity& missing = placedButton(3, 300).level->entity();
+    placedButton(4, 400);
+    GlobalValue::LevelHighest(3);
+    world.step(frame);
+    home->OpenWorldChoose();
+    world.step(frame);
+    EXPECT_FALSE(missing.activeSelf());
+    EXPECT_EQ(GlobalValue::totalLevel, 4) << "playing on from level 2 must not end the game";
+    EXPECT_EQ(MainMenu_Level::highestOpenIn(*content)->name(), "Level 2");
+}
+
 TEST_F(LevelMap, OpensScrolledUntilTheHighestLevelReachesTheMiddle) {
     struct Case {
         float buttonX;       // in the strip, canvas units

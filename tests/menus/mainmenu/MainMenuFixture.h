@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "menus/MenuRegistration.h"
 #include "menus/mainmenu/MainMenuHomeScene.h"
@@ -19,7 +21,7 @@
 #include "session/SoundManager.h"
 
 /// A main menu scene built in code from a fresh install: the home panels, a sound manager and a
-/// scene list. Nothing has run yet.
+/// scene list with levels 1 to 10. Nothing has run yet.
 class MainMenuScene : public ::testing::Test {
 protected:
     static constexpr float frame = 1.0f / 60.0f;
@@ -42,7 +44,9 @@ protected:
         GlobalValue::isSound = GlobalValue::isMusic = GlobalValue::isFirstOpenMainMenu = true;
         GlobalValue::currentHighestLevelObj = {};
         scenes = &world.addSystem(std::make_unique<rt::SceneManager>());
-        scenes->setList({"MainMenu", "Level 1", "Level 5", "Demo"});
+        std::vector<std::string> list{"MainMenu", "Demo"};
+        for (int level = 1; level <= 10; ++level) list.push_back("Level " + std::to_string(level));
+        scenes->setList(std::move(list));
         sounds = &world.create("Sounds").add<SoundManager>();
         rt::Entity& menu = world.create("Menu");
         for (rt::EntityRef* panel : {&startMenu, &worldsChoose, &loadingScreen, &settings, &levelPages})
