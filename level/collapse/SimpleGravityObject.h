@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "runtime/audio/AudioClip.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Vector.h"
@@ -28,6 +30,9 @@ public:
     void AddForce(rt::Vec2 force);
     /// Knocked away from `instigator`; the damage is ignored.
     void TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt::Vec3 hitPoint) override;
-    /// Tells what it stands on that it stands there.
+    /// Tells each thing it rests on that it stands there.
     void CheckBelow();
+
+private:
+    std::vector<rt::Entity*> told_;  // what this frame's check told already
 };

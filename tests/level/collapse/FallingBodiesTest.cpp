@@ -10,6 +10,7 @@
 #include "runtime/core/Entity.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "tests/level/collapse/CollapseFixture.h"
+#include "world/switches/PressureSwitchEvent.h"
 
 namespace {
 
@@ -64,6 +65,16 @@ TEST_F(FallingBodies, ACrateLandingOnABridgeSetsItOff) {
     seconds(1);
     EXPECT_FALSE(solid(bridge));
     EXPECT_EQ(played("sounds/bridge_creak"), 1);
+}
+
+TEST_F(FallingBodies, ACrateOverAPlateSetIntoTheGroundPressesItWhateverLiesBesideIt) {
+    // A floor whose top is y 1, with a gap one unit wide at x -1..0 that the plate fills flush.
+    ground({-5, 0.5f}, {8, 1});
+    ground({5, 0.5f}, {10, 1});
+    rt::Entity& plate = place("Level/PressureSwitch", {-0.5f, 1});
+    crate({-0.6f, 3});
+    seconds(1);
+    EXPECT_TRUE(plate.get<PressureSwitchEvent>()->state) << "floor under both of the crate's sides, the plate between";
 }
 
 TEST_F(FallingBodies, AGuardedCrateIsBackWhereItWasLaidAfterTheRespawn) {
