@@ -73,8 +73,8 @@ BENCHMARK(BM_PlayLevel2)->Iterations(3300)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel6(benchmark::State& state) { playLevel(state, "Level 6", "tests/level-data/mainmenu/level6-finish.input"); }
 BENCHMARK(BM_PlayLevel6)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 
-// Ground that gives way: planks, spiked blocks, ledges, phantom rows, the crate and the boulder.
+// Ground that gives way: planks, spiked blocks, ledges, phantom rows, the crates, the boulder, the plate.
 void BM_PlayLevel9(benchmark::State& state) { playLevel(state, "Level 9", "tests/level-data/level9-finish.input"); }
-BENCHMARK(BM_PlayLevel9)->Iterations(3200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLevel9)->Iterations(3400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

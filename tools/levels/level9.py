@@ -10,7 +10,7 @@ import os
 import re
 import sys
 
-W, H = 130, 20
+W, H = 138, 20
 SURFACE = 14            # tile row of the ground's top (world y 6)
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "templates", "LevelMap", "Final Level", "Level Map 9.tmj")
@@ -77,13 +77,19 @@ land(85, 90)
 water(90, 105)
 land(105, 109)
 water(109, 119)
-land(119, W - 1)
+# The end: the crate is knocked onto a plate set into the ground (x 124), which lifts the bars
+# at x 132; one more pool to jump (x 128-130).
+land(119, 124)
+land(124, 125, SURFACE + 1)  # under the plate
+land(125, 128)
+water(128, 130)
+land(130, W - 1)
 
 for x, row, v in ((2, SURFACE - 1, FLOWERS), (6, SURFACE - 1, TUFT), (10, SURFACE - 1, SIGN),
                   (24, SURFACE - 1, BUSH), (34, SURFACE - 1, MUSHROOM), (36, SURFACE - 1, FENCE),
                   (51, SURFACE - 1, TUFT), (65, SURFACE - 1, ROCK), (73, SURFACE - 6, FLOWERS),
                   (77, SURFACE - 1, ARROW), (87, SURFACE - 1, BUSH), (107, SURFACE - 1, TUFT),
-                  (121, SURFACE - 1, FLOWERS), (127, SURFACE - 1, BUSH)):
+                  (120, SURFACE - 1, FLOWERS), (126, SURFACE - 1, ARROW), (135, SURFACE - 1, BUSH)):
     put(deco, x, row, v)
 
 ids = iter(range(1, 10000))
@@ -112,8 +118,8 @@ objects = [obj("Start", "Level/StartPoint", 3.5, ground_y),
            dead_zone("Ledge Water", 37, 49), dead_zone("Phantom Water", 53, 63),
            dead_zone("Plank Water", 79, 85), dead_zone("Block Water", 90, 105),
            obj("Checkpoint 3", "Level/Checkpoint", 107, ground_y),
-           dead_zone("Last Water", 109, 119),
-           obj("Finish", "Level/FinishFlag", 126, ground_y)]
+           dead_zone("Last Water", 109, 119), dead_zone("Gate Pool", 128, 130),
+           obj("Finish", "Level/FinishFlag", 135, ground_y)]
 
 # What gives way: planks that fall behind a runner, blocks that drop on one who stops, ledges that
 # crack, phantom platforms that take turns, a crate to knock to the wall and climb, and all of it
@@ -132,7 +138,12 @@ collapse += [obj(f"Last Ledge {i + 1}", "Level/CrumblingLedge", 91 + 3 * i, grou
 collapse += [obj(f"Ledge Block {i + 1}", "Level/FallingSpikedBlock", x, ground_y + 4.8)
              for i, x in enumerate((97, 103))]
 collapse += [obj("Last Phantom Row", "Level/PhantomRow", 110, ground_y - 0.25),
-             obj("Boulder Drop", "Level/BoulderDrop", 123, ground_y)]
+             obj("Boulder Drop", "Level/BoulderDrop", 87.5, ground_y)]
+bars = obj("Gate Bars", "Level/GateBars", 132.5, ground_y)
+collapse += [obj("Last Crate", "Level/PushCrate", 121.5, ground_y), bars,
+             obj("Gate Plate", "Level/PressureSwitch", 124.5, ground_y,
+                 {"PressureSwitchEvent.target": ("object", bars["id"]),
+                  "PressureSwitchEvent.targetObject": ("object", bars["id"])})]
 
 pickups = [obj(f"Coin {i + 1}", "Level/Coin", 5 + i, ground_y + 0.7) for i in range(4)]
 pickups += [obj(f"Cave Coin {i + 1}", "Level/Coin", 18.5 + i, ground_y - 2.3) for i in range(4)]
