@@ -73,8 +73,10 @@ rt::Routine StandFallingSpikedObject::fall() {
     isWorked = true;
     while (isStop) co_await rt::nextFrame();
     if (auto* anim = entity().get<rt::Animator>()) anim->setTrigger("shake");
-    for (float left = fallingDelay; left > 0; left -= time().deltaTime) co_await rt::nextFrame();
-    while (isStop) co_await rt::nextFrame();
+    for (float left = fallingDelay; left > 0;) {
+        co_await rt::nextFrame();
+        if (!isStop) left -= time().deltaTime;  // a frozen block holds its shaking
+    }
     isMoving = true;
     SoundManager::PlaySfx(soundFalling);
     // After every late step, as the moving platforms: riders have made their own moves.
