@@ -14,6 +14,7 @@
 #include "level/TriggerObstacles.h"
 #include "level/WheelRotation.h"
 #include "level/water/WaterZone.h"
+#include "level/collapse/CollapseRegistration.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/core/TypeRegistry.h"
 #include "session/TriggerEvent.h"
@@ -206,4 +207,5 @@ void registerLevelBehaviours() {
     registerTraps(r);
     registerMiner(r);
     registerWater(r);
+    registerCollapseBehaviours(r);
 }

@@ -29,6 +29,7 @@ from art import shop  # noqa: E402
 # The water and the air's enemies.
 from art import enemies_flying  # noqa: E402
 from art import enemies_special  # noqa: E402
+from art import collapse  # noqa: E402
 
 SPRITE_MODULES = [hero, items, level, effects, projectiles, enemies, ui, backgrounds, mainmenu,
                   enemies_ground, platforms, boss, enemies_armed, traps, pickups]
@@ -39,6 +40,7 @@ SPRITE_MODULES += [switches]
 SPRITE_MODULES += [waves]  # enemy waves
 SPRITE_MODULES += [enemies_flying]
 SPRITE_MODULES += [enemies_special]
+SPRITE_MODULES += [collapse]
 
 
 def build_sprites(out, preview):

@@ -37,6 +37,12 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
     else body_->ApplyLinearImpulseToCenter(toB2(force), true);
 }
 
+void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 point, ForceMode2D mode) {
+    if (!body_ || bodyType != RigidbodyType2D::Dynamic) return;
+    if (mode == ForceMode2D::Force) body_->ApplyForce(toB2(force), toB2(point), true);
+    else body_->ApplyLinearImpulse(toB2(force), toB2(point), true);
+}
+
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
     if (!body_ || bodyType != RigidbodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Force) body_->ApplyTorque(torque, true);

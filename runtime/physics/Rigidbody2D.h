@@ -41,6 +41,8 @@ public:
     /// Force mode spreads `force` (newtons) over the next physics step: Δv = force / mass × step.
     /// Impulse mode changes the velocity at once: Δv = impulse / mass.
     void addForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+    /// As addForce, applied at a world point: off the centre of mass it also turns the body.
+    void addForceAtPosition(Vec2 force, Vec2 point, ForceMode2D mode = ForceMode2D::Force);
     /// As addForce, about the centre of mass (newton-metres; impulse mode newton-metre-seconds).
     void addTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
     /// Switches the body type at run time; velocities carry over.

@@ -333,3 +333,28 @@ EFFECTS.update({
     "wisp": [dict(length=0.25, wave_kind="noise", freq=2500, freq_end=5000, volume=0.25, decay=1.5, lowpass=0.6)],
     "flame_jet": [dict(length=0.6, wave_kind="noise", freq=800, freq_end=400, volume=0.45, decay=0.9, lowpass=0.25)],
 })
+
+# Ground that gives way.
+EFFECTS.update({
+    # A plank's ropes creaking as it starts to go.
+    "bridge_creak": [dict(length=0.35, wave_kind="square", duty=0.15, freq=180, freq_end=120, volume=0.22, decay=0.8,
+                          vibrato=(22, 4), lowpass=0.4),
+                     dict(at=0.2, length=0.15, wave_kind="noise", freq=1500, freq_end=600, volume=0.2, decay=2)],
+    # Stone cracking underfoot: two sharp snaps.
+    "ledge_crack": [dict(length=0.06, wave_kind="noise", freq=5000, freq_end=2000, volume=0.4, decay=3),
+                    dict(at=0.12, length=0.09, wave_kind="noise", freq=4000, freq_end=1200, volume=0.35, decay=2.5)],
+    # A phantom platform fading in: a soft rising chime.
+    "phantom_shift": [dict(length=0.25, wave_kind="triangle", freq=700, freq_end=1100, volume=0.2, decay=1.2,
+                           vibrato=(8, 0.3))],
+    # A spiked block letting go: a grinding rumble.
+    "block_drop": [dict(length=0.45, wave_kind="noise", freq=500, freq_end=200, volume=0.4, decay=0.8, lowpass=0.2)],
+    # ... and smashing on the ground.
+    "block_smash": [dict(length=0.4, wave_kind="noise", freq=1800, freq_end=150, volume=0.55, decay=1.5, lowpass=0.35),
+                    dict(length=0.2, wave_kind="triangle", freq=90, freq_end=45, volume=0.5, decay=1.2)],
+    # A crate knocked along: a hollow wooden knock.
+    "crate_knock": [dict(length=0.12, wave_kind="triangle", freq=260, freq_end=180, volume=0.45, decay=2),
+                    dict(length=0.05, wave_kind="noise", freq=2500, volume=0.2, decay=3)],
+    # A boulder landing: a deep thud.
+    "boulder_thud": [dict(length=0.35, wave_kind="triangle", freq=70, freq_end=35, volume=0.6, decay=1.3),
+                     dict(length=0.2, wave_kind="noise", freq=900, freq_end=200, volume=0.35, decay=2, lowpass=0.3)],
+})
