@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kVideoReadyNotice = "WATCH A VIDEO";
+constexpr const char* kVideoReadyNotice = "VIDEO READY";
 
 // Texts change rarely: assigning only on a change keeps the per-frame refresh free of allocations.
 void setText(const rt::EntityRef& ref, std::string_view text) {
