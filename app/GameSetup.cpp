@@ -20,6 +20,7 @@
 #include "session/SessionRegistration.h"
 #include "session/SessionTrace.h"
 #include "world/WorldRegistration.h"
+#include "world/switches/SwitchRegistration.h"
 
 namespace app {
 
@@ -40,6 +41,7 @@ void registerAllBehaviours() {
     registerMenuBehaviours();
     registerMainMenuBehaviours();
     registerLevelBehaviours();
+    registerSwitchBehaviours();
 }
 
 namespace {

@@ -49,6 +49,9 @@ constexpr float kFlashIn = 2;
 constexpr float kFlashOut = 1;
 constexpr float kPointEpsilon2 = 1e-10f;
 constexpr int kPooledSpreads = 2;
+constexpr int kThrowsInFlight = 3;  // stones of this many throws can fly at once
+constexpr int kPooledRows = 2;
+constexpr int kPooledEffects = 2;
 
 }  // namespace
 
@@ -86,7 +89,7 @@ void BOSS_1::start() {
     currentHealth = health;
     ghostSprite_ = entity().get<GhostSprites>();
     setGhostTrail(false);
-    if (SpawnSystemHelper::instance) SpawnSystemHelper::instance->PreloadIfMissing(spreadBullet, kPooledSpreads);
+    preloadAttacks();
     flyPoints = pointsUnder(flyPointGroup.get());
     disappearPoints = pointsUnder(disappearPointGroup.get());
 }
@@ -277,7 +280,7 @@ void BOSS_1::die() {
 }
 
 void BOSS_1::DisableBoss() {
-    if (deadFX) rt::instantiateOrLog(world(), *deadFX, nullptr, entity().position());
+    SpawnSystemHelper::Spawn(world(), deadFX, entity().position());
 }
 
 rt::Routine BOSS_1::finishLevel() {
@@ -307,7 +310,7 @@ rt::Routine BOSS_1::finishLevel() {
 void BOSS_1::explodeOnce() {
     const rt::Vec3 at = entity().position() + rt::Vec3{random().range(-dieExplosionSize.x, dieExplosionSize.x),
                                                        random().range(0.0f, dieExplosionSize.y), 0};
-    if (dieExplosionFX) rt::instantiateOrLog(world(), *dieExplosionFX, nullptr, at);
+    SpawnSystemHelper::Spawn(world(), dieExplosionFX, at);
     SoundManager::PlaySfx(dieExplosionSound);
     CameraPlay::EarthQuakeShake(_eqTime, _eqSpeed, _eqSize);
 }
@@ -337,7 +340,21 @@ rt::SpriteRenderer* BOSS_1::sprite() const {
     return (characterImage ? characterImage.get() : &entity())->get<rt::SpriteRenderer>();
 }
 
+// Everything an attack makes comes from the scene's pool: the fight allocates nothing once it runs.
+void BOSS_1::preloadAttacks() const {
+    SpawnSystemHelper* pool = SpawnSystemHelper::instance;
+    if (!pool) return;
+    pool->PreloadIfMissing(spreadBullet, kPooledSpreads);
+    pool->PreloadIfMissing(Stone, std::max(speadBullet, 1) * kThrowsInFlight);
+    pool->PreloadIfMissing(SuperAttackBullet, attackTimes + 1);
+    pool->PreloadIfMissing(fallingAttackBullet, kPooledRows);
+    pool->PreloadIfMissing(TA_Tornado, std::max(TA_numberOfTornado, 1));
+    pool->PreloadIfMissing(BA_bullet, 1);
+    for (const rt::TemplateRef& fx : {FlyingAttackBeginFX, FlyingAttackEndFX, deadFX, dieExplosionFX})
+        pool->PreloadIfMissing(fx, kPooledEffects);
+}
+
 void BOSS_1::destroyBoomerang() {
-    if (_BA_bullet) world().destroy(*_BA_bullet);
+    if (_BA_bullet) SpawnSystemHelper::Retire(*_BA_bullet);
     _BA_bullet = {};
 }

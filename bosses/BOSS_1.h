@@ -188,6 +188,8 @@ private:
     void setGhostTrail(bool on) const;
     void setTint(rt::Color color) const;
     rt::SpriteRenderer* sprite() const;
+    void preloadAttacks() const;
+    rt::Vec2 boomerangTurn(rt::Vec2 from) const;
     void destroyBoomerang();
     rt::Entity* character() const;
     rt::Vec2 characterPosition() const;

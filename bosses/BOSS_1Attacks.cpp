@@ -13,11 +13,11 @@
 #include "runtime/core/Entity.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/World.h"
-#include "runtime/data/Instantiate.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
 #include "session/GameManager.h"
 #include "session/SoundManager.h"
+#include "world/AutoDestroy.h"
 #include "world/SpawnSystemHelper.h"
 
 namespace {
@@ -31,6 +31,7 @@ constexpr float kDiveForceUp = 3;
 constexpr float kStoneRise = 0.5f;          // stones of a tracking throw start this much apart
 constexpr float kSpreadVolume = 0.7f;
 constexpr float kTornadoLift = 0.1f;
+constexpr float kBoomerangClearance = 0.4f;  // the boomerang turns this far short of a wall (its radius and a little)
 
 rt::Vec2 headOf(rt::Vec2 feet) { return feet + rt::Vec2{0, 1}; }
 
@@ -63,11 +64,12 @@ void BOSS_1::AnimThrowAttack() {
     const rt::Vec3 from = attackPoint ? attackPoint->position() : entity().position();
     for (int i = 0; i < speadBullet; ++i) {
         const rt::Vec3 at = useTrack ? from + rt::Vec3{0, static_cast<float>(i) * kStoneRise, 0} : from;
-        rt::Entity* stone = rt::instantiateOrLog(world(), *Stone, nullptr, at);
+        rt::Entity* stone = SpawnSystemHelper::Spawn(world(), Stone, at, false);
         if (!stone) continue;
         if (auto* chasing = stone->get<ChasingStone>())
             chasing->Init(static_cast<float>(speadBullet / 2 - i), 0, useTrack);
-        world().destroy(*stone, ts_timeToLive);
+        if (auto* life = stone->get<AutoDestroy>()) life->destroyAfterTime = ts_timeToLive;
+        stone->setActive(true);
     }
 }
 
@@ -90,7 +92,7 @@ rt::Routine BOSS_1::superAttack() {
     superAttackCurrentBulletNumber = 0;
     isSuperAttacking = true;
     while (superAttackCurrentBulletNumber < attackTimes && GameManager::sessionPlaying()) {
-        if (SuperAttackBullet) rt::instantiateOrLog(world(), *SuperAttackBullet);
+        SpawnSystemHelper::Spawn(world(), SuperAttackBullet, {});
         if (useWaveAnimation && anim_) anim_->setTrigger("SuperAttack");
         SoundManager::PlaySfx(superAttackSound);
         co_await rt::seconds(delayPerAttack);
@@ -110,9 +112,10 @@ rt::Routine BOSS_1::fallingObjectAttack() {
         if (ceiling && rt::Vec2::distance(feet, ceiling.point) < distancePlayerHeadFA)
             height = rt::Vec2::distance(feet, ceiling.point) - kUnderCeiling;
     }
-    if (fallingAttackBullet)
-        if (rt::Entity* row = rt::instantiateOrLog(world(), *fallingAttackBullet, nullptr, rt::Vec3(feet + rt::Vec2{0, height}, 0)))
-            if (auto* falling = row->get<FallingProjectileBullet>()) falling->Init(numberBulletFA, delayFA, speedFA, spaceFA);
+    if (rt::Entity* row = SpawnSystemHelper::Spawn(world(), fallingAttackBullet, rt::Vec3(feet + rt::Vec2{0, height}, 0), false)) {
+        if (auto* falling = row->get<FallingProjectileBullet>()) falling->Init(numberBulletFA, delayFA, speedFA, spaceFA);
+        row->setActive(true);
+    }
     if (anim_) anim_->setTrigger("fallingAttack");
     SoundManager::PlaySfx(soundBPrepareFA);
     co_await rt::seconds(delayFA - 0.1f);
@@ -157,7 +160,7 @@ rt::Routine BOSS_1::flyingAttack(bool throwStone, bool throwSpreadBullet) {
     } else {
         isFlyingAttackPrepare = true;
         SoundManager::PlaySfx(soundFlyingAttackPrepare, 0.7f);
-        if (FlyingAttackBeginFX) rt::instantiateOrLog(world(), *FlyingAttackBeginFX, nullptr, centre->position());
+        SpawnSystemHelper::Spawn(world(), FlyingAttackBeginFX, centre->position());
         co_await rt::seconds(waitingBeforeAttack);
         const Player* hero = character() ? character()->get<Player>() : nullptr;
         if (hero && hero->isPlaying) {
@@ -171,7 +174,7 @@ rt::Routine BOSS_1::flyingAttack(bool throwStone, bool throwSpreadBullet) {
             SoundManager::PlaySfx(airAttackSound);
             if (anim_) anim_->setBool("isFlyingAttack", true);
             co_await flyTo(targetFlyingAttack, flyAttackSpeed, false);
-            if (FlyingAttackEndFX) rt::instantiateOrLog(world(), *FlyingAttackEndFX, nullptr, entity().position());
+            SpawnSystemHelper::Spawn(world(), FlyingAttackEndFX, entity().position());
             SoundManager::PlaySfx(soundFlyingAttackExplosion);
             rt::Physics* physics = world().system<rt::Physics>();
             if (physics && GameManager::Instance) {
@@ -207,13 +210,11 @@ rt::Routine BOSS_1::tornadoAttack() {
     if (anim_) anim_->setTrigger(TA_Trigger);
     while (!TA_allowSpawn) co_await rt::nextFrame();
     for (int i = 0; i < TA_numberOfTornado; ++i) {
-        if (TA_Tornado)
-            if (rt::Entity* t = rt::instantiateOrLog(world(), *TA_Tornado, nullptr, entity().position() + rt::Vec3{0, kTornadoLift, 0}))
-            {
-                // The template waits inactive: a tornado launches as it becomes active.
-                if (auto* tornado = t->get<TornadoBullet>()) tornado->Init(TA_twoDirection, TA_damagePerBullet, TA_bulletSpeed);
-                t->setActive(true);
-            }
+        // A tornado launches as it becomes active, so it is set up first.
+        if (rt::Entity* t = SpawnSystemHelper::Spawn(world(), TA_Tornado, entity().position() + rt::Vec3{0, kTornadoLift, 0}, false)) {
+            if (auto* tornado = t->get<TornadoBullet>()) tornado->Init(TA_twoDirection, TA_damagePerBullet, TA_bulletSpeed);
+            t->setActive(true);
+        }
         co_await rt::seconds(TA_timneDelayTornado);
     }
     co_await rt::seconds(1);
@@ -228,6 +229,15 @@ void BOSS_1::AnimTornatoAttack() {
     SoundManager::PlaySfx(TA_sound);
 }
 
+// The far end of the boomerang's flight: BA_distance ahead, or short of the first wall on the way.
+rt::Vec2 BOSS_1::boomerangTurn(rt::Vec2 from) const {
+    const rt::Vec2 ahead{isFacingRight() ? 1.0f : -1.0f, 0};
+    rt::Physics* physics = world().system<rt::Physics>();
+    const rt::RaycastHit wall = physics ? physics->raycast(from, ahead, BA_distance, layerGround) : rt::RaycastHit{};
+    const float reach = wall && wall.distance > 0 ? std::max(wall.distance - kBoomerangClearance, 0.0f) : BA_distance;
+    return from + ahead * reach;
+}
+
 void BOSS_1::BoomerangAttackCoAction() { startRoutine(boomerangAttack()); }
 
 rt::Routine BOSS_1::boomerangAttack() {
@@ -239,8 +249,8 @@ rt::Routine BOSS_1::boomerangAttack() {
     allowThrowObject = false;
     SoundManager::PlaySfx(BA_soundBegin);
     const rt::Entity* start = BA_startPoint ? BA_startPoint.get() : &entity();
-    if (BA_bullet) _BA_bullet = rt::instantiateOrLog(world(), *BA_bullet, nullptr, start->position());
-    const rt::Vec2 target = start->position().xy() + rt::Vec2{isFacingRight() ? BA_distance : -BA_distance, 0};
+    _BA_bullet = SpawnSystemHelper::Spawn(world(), BA_bullet, start->position());
+    const rt::Vec2 target = boomerangTurn(start->position().xy());
     float angle = 0;
     while (angle < 180) {
         angle += BA_bulletSpeed * time().deltaTime;

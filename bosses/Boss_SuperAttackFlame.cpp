@@ -14,7 +14,9 @@ constexpr float kProbeLift = 1;     // the ground is looked for from above the c
 constexpr float kProbeLength = 10;  // a character higher above the ground than this escapes
 }
 
-void Boss_SuperAttackFlame::start() {
+// Pooled: each activation is a new flame under the character.
+void Boss_SuperAttackFlame::onEnable() {
+    hitPlayer = false;
     for (const auto* list : {&FX1, &FX2, &FX3})
         for (const rt::EntityRef& system : *list)
             if (system) system->setActive(false);

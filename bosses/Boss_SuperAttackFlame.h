@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <vector>
 
 #include "runtime/audio/AudioClip.h"
@@ -7,6 +6,7 @@
 #include "runtime/core/EntityRef.h"
 #include "runtime/core/FieldCodec.h"
 #include "runtime/core/Layers.h"
+#include "world/EffectType.h"
 
 namespace rt {
 class BoxCollider2D;
@@ -16,8 +16,6 @@ class BoxCollider2D;
 /// burns for as long again and hurts the character once. Made by the boss's super attack.
 class Boss_SuperAttackFlame final : public rt::Behaviour {
 public:
-    enum class EffectType { Effect1, Effect2, Effect3 };
-
     // Configured.
     rt::LayerMask layerGround;
     float timeOn = 1;                       ///< seconds before the burst, and of the burning
@@ -34,7 +32,7 @@ public:
     void TurnOn();
     void TurnOff();
 
-    void start() override;
+    void onEnable() override;
     void onTriggerEnter(rt::Collider& other) override;
 
 private:
@@ -43,6 +41,3 @@ private:
     rt::BoxCollider2D* box() const;
 };
 
-template <> struct rt::EnumNames<Boss_SuperAttackFlame::EffectType> {
-    static constexpr std::array names{"Effect1", "Effect2", "Effect3"};
-};

@@ -2,6 +2,7 @@
 #include "runtime/audio/AudioClip.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
+#include "runtime/core/Layers.h"
 #include "runtime/core/Vector.h"
 #include "runtime/data/TemplateRef.h"
 #include "session/ICanTakeDamage.h"
@@ -15,6 +16,7 @@ public:
     float speedMax = 3;              ///< units/s
     rt::TemplateRef ExplosionFx;
     const rt::AudioClip* destroySound = nullptr;
+    rt::LayerMask groundLayer;       ///< what breaks the stone when it flies into it
 
     // Run-time state.
     rt::EntityRef player;
@@ -27,10 +29,12 @@ public:
     void Init(float YOffset, float XOffset, bool useRadar);
 
     void awake() override;
+    void onEnable() override;
     void update() override;
     void TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt::Vec3 hitPoint) override;
 
 private:
     rt::Entity* character() const;
+    bool hitsGround(float step) const;
     void aimAt(rt::Vec2 point);
 };

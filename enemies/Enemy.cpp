@@ -100,10 +100,8 @@ HealthBarEnemyNew* Enemy::healthBarOf() const { return healthBar ? healthBar->ge
 
 // Effects a level forgot to preload are pooled here once, so a hit never asks for what the pool lacks.
 void Enemy::preloadEffects() {
-    SpawnSystemHelper* pool = SpawnSystemHelper::instance;
-    if (!pool) return;
-    for (const rt::TemplateRef fx : {hitFX, bloodPuddleFX, dieFrozenFX}) pool->PreloadIfMissing(fx, kPooledCopies);
-    for (const rt::TemplateRef fx : explosionFX) pool->PreloadIfMissing(fx, kPooledCopies);
+    for (const rt::TemplateRef fx : {hitFX, bloodPuddleFX, dieFrozenFX}) SpawnSystemHelper::Preload(fx, kPooledCopies);
+    for (const rt::TemplateRef fx : explosionFX) SpawnSystemHelper::Preload(fx, kPooledCopies);
 }
 
 void Enemy::findWaterLimit() {

@@ -7,6 +7,7 @@
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
 #include "player/weapons/Grenade.h"
+#include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
@@ -125,8 +126,14 @@ void EnemyAI::TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt:
     HitEvent();
 }
 
+// A body whose animator knows "hit" and "die" shows them; the patroller works without.
+void EnemyAI::animate(const char* trigger) const {
+    if (auto* animator = entity().get<rt::Animator>(); animator && animator->hasParameter(trigger)) animator->setTrigger(trigger);
+}
+
 void EnemyAI::HitEvent() {
     SoundManager::PlaySfx(hurtSound, hurtSoundVolume);
+    animate(isDead ? "die" : "hit");
     EnemyPool::place(HurtEffect, entity().position().xy());
     stopAllRoutines();
     startRoutine(stun());

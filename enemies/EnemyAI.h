@@ -74,6 +74,7 @@ public:
     virtual void OnRespawn() {}
 
 private:
+    void animate(const char* trigger) const;
     rt::Routine stun();
     bool isBlocked() const;
     void turn();

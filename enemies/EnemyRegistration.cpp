@@ -296,6 +296,7 @@ void registerProjectiles(rt::TypeRegistry& r) {
         .field("speedMax", &ChasingStone::speedMax)
         .field("ExplosionFx", &ChasingStone::ExplosionFx)
         .field("destroySound", &ChasingStone::destroySound)
+        .field("groundLayer", &ChasingStone::groundLayer)
         .field("isUseRadar", &ChasingStone::isUseRadar)
         .field("isChasingPlayer", &ChasingStone::isChasingPlayer);
 }

@@ -1,9 +1,12 @@
 #include "enemies/FallingProjectileBullet.h"
 
+#include <algorithm>
+
 #include "enemies/FallingProjectileBulletBullet.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
-#include "runtime/data/Instantiate.h"
+#include "runtime/core/Time.h"
+#include "world/SpawnSystemHelper.h"
 
 void FallingProjectileBullet::Init(int count, float hangSeconds, float fallSpeed, float spacing) {
     numberBullet = count;
@@ -12,15 +15,26 @@ void FallingProjectileBullet::Init(int count, float hangSeconds, float fallSpeed
     space = spacing;
 }
 
-// The row is centred on where it was made; made at start, so an Init just after it counts.
-void FallingProjectileBullet::start() {
+// Enough shells for two rows at once.
+void FallingProjectileBullet::preloadSpawns(SpawnSystemHelper& pool) const {
+    pool.PreloadIfMissing(bullet, 2 * std::max(numberBullet, 1));
+}
+
+// Each activation hangs a new row centred on where the row was placed.
+void FallingProjectileBullet::onEnable() {
     entity().translate({-space * static_cast<float>(numberBullet - 1) / 2, 0, 0});
     const rt::Vec3 start = entity().position();
-    if (bullet)
-        for (int i = 0; i < numberBullet; ++i)
-            if (rt::Entity* shell = rt::instantiateOrLog(world(), *bullet, nullptr, start + rt::Vec3{space * static_cast<float>(i), 0, 0}))
-                bullets.push_back(shell);
-    invoke("Action", delay);
+    bullets.clear();
+    for (int i = 0; i < numberBullet; ++i)
+        if (rt::Entity* shell = SpawnSystemHelper::Spawn(world(), bullet, start + rt::Vec3{space * static_cast<float>(i), 0, 0}))
+            bullets.push_back(shell);
+    dropsAt_ = time().time + delay;
+}
+
+void FallingProjectileBullet::update() {
+    if (dropsAt_ < 0 || time().time < dropsAt_) return;
+    dropsAt_ = -1;
+    Action();
 }
 
 void FallingProjectileBullet::Action() {

@@ -4,9 +4,10 @@
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/EntityRef.h"
 #include "runtime/data/TemplateRef.h"
+#include "world/IPooledSpawner.h"
 
 /// A row of shells hung in the air around this point; after `delay` seconds they all fall.
-class FallingProjectileBullet final : public rt::Behaviour {
+class FallingProjectileBullet final : public rt::Behaviour, public IPooledSpawner {
 public:
     // Configured.
     rt::TemplateRef bullet;          ///< a FallingProjectileBulletBullet
@@ -18,10 +19,15 @@ public:
     // Run-time state.
     std::vector<rt::EntityRef> bullets;
 
-    /// Sets the row up before it is created (right after instantiating it inactive).
+    /// Sets the row up before it is activated (it is spawned inactive).
     void Init(int count, float hangSeconds, float fallSpeed, float spacing);
     /// Drops every shell of the row.
     void Action();
 
-    void start() override;
+    void preloadSpawns(SpawnSystemHelper& pool) const override;
+    void onEnable() override;
+    void update() override;
+
+private:
+    float dropsAt_ = -1;  // game time, -1 once dropped; a due time rather than an invoke, as the row is pooled
 };

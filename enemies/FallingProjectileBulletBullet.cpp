@@ -6,12 +6,12 @@
 #include "runtime/core/Entity.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
-#include "runtime/data/Instantiate.h"
 #include "runtime/physics/Collider.h"
 #include "session/GameManager.h"
 #include "session/SoundManager.h"
+#include "world/SpawnSystemHelper.h"
 
-void FallingProjectileBulletBullet::awake() { allowMoving = false; }
+void FallingProjectileBulletBullet::onEnable() { allowMoving = false; }
 
 void FallingProjectileBulletBullet::Action(rt::Vec2 moveDirection, float moveSpeed, rt::Entity* owner) {
     Owner = owner;
@@ -44,7 +44,7 @@ void FallingProjectileBulletBullet::TakeDamage(int /*damage*/, rt::Vec2 /*force*
 }
 
 void FallingProjectileBulletBullet::burst() {
-    if (ExplosionFX) rt::instantiateOrLog(world(), *ExplosionFX, nullptr, entity().position());
+    SpawnSystemHelper::Spawn(world(), ExplosionFX, entity().position());
     allowMoving = false;
-    world().destroy(entity());
+    SpawnSystemHelper::Retire(entity());
 }

@@ -26,7 +26,7 @@ public:
     /// Starts moving along `moveDirection` at `moveSpeed` units/s.
     void Action(rt::Vec2 moveDirection, float moveSpeed, rt::Entity* owner);
 
-    void awake() override;
+    void onEnable() override;
     void update() override;
     void onTriggerEnter(rt::Collider& other) override;
     /// Shot down while moving; a hanging shell shrugs bullets off.

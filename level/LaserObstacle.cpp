@@ -32,6 +32,7 @@ void LaserObstacle::start() {
     lineRen->useWorldSpace = true;
     lineRen->width = lineWidth;
     lineRen->color = lineMat;
+    lineRen->numCornerVertices = lineCorner;
     const int segments = numberReflect < 1 ? 1 : numberReflect;
     lineRen->points.reserve(static_cast<size_t>(segments) + 1);
     hits_.reserve(8);

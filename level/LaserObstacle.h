@@ -33,7 +33,8 @@ public:
     int damage = 100;
     const rt::AudioClip* soundKillPlayer = nullptr;
     float lineWidth = 0.2f;            ///< units
-    rt::Color lineMat{1, 0.2f, 0.2f, 1};  ///< the beam's colour
+    rt::Color lineMat{1, 0.2f, 0.2f, 1};  ///< the beam's colour (the tint of its line's texture)
+    int lineCorner = 0;                ///< triangles rounding each bounce of the beam
 
     // Run-time state.
     rt::LineRenderer* lineRen = nullptr;

@@ -151,6 +151,7 @@ void registerTraps(rt::TypeRegistry& r) {
         .field("type", &LaserObstacle::type)
         .field("laserLength", &LaserObstacle::laserLength)
         .field("numberReflect", &LaserObstacle::numberReflect)
+        .field("lineCorner", &LaserObstacle::lineCorner)
         .field("laserContactFX", &LaserObstacle::laserContactFX)
         .field("startPoint", &LaserObstacle::startPoint)
         .field("endPoint", &LaserObstacle::endPoint)

@@ -20,12 +20,14 @@ from assetgen.palette import Palette  # noqa: E402
 from assetgen.synth import write_wav  # noqa: E402
 from art import (backgrounds, boss, effects, enemies, enemies_armed, enemies_ground, hero, items,  # noqa: E402
                  level, mainmenu, pickups, platforms, projectiles, tiles, traps, ui)
+from art import switches  # noqa: E402
 from sound import effects as sound_effects, songs  # noqa: E402
 from art import shop  # noqa: E402
 
 SPRITE_MODULES = [hero, items, level, effects, projectiles, enemies, ui, backgrounds, mainmenu,
                   enemies_ground, platforms, boss, enemies_armed, traps, pickups]
 SPRITE_MODULES += [shop]
+SPRITE_MODULES += [switches]
 
 
 def build_sprites(out, preview):

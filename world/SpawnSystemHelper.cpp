@@ -6,6 +6,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
+#include "world/IPooledSpawner.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::string describe(const rt::Template& tmpl) {
 }  // namespace
 
 SpawnSystemHelper* SpawnSystemHelper::instance = nullptr;
+std::vector<std::pair<rt::TemplateRef, int>> SpawnSystemHelper::waiting_;
 
 int SpawnSystemHelper::identity(const rt::Template& tmpl) {
     static std::unordered_map<const rt::Template*, int> ids;
@@ -34,11 +36,15 @@ void SpawnSystemHelper::start() {
     allObjectsLoaded = false;
     const size_t count = std::min(objectsToPreload.size(), objectsToPreloadTimes.size());
     for (size_t i = 0; i < count; ++i) PreloadObject(objectsToPreload[i], objectsToPreloadTimes[i]);
+    for (const auto& [sourceObj, poolSize] : waiting_) PreloadIfMissing(sourceObj, poolSize);
+    waiting_.clear();
     allObjectsLoaded = true;
 }
 
 void SpawnSystemHelper::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    waiting_.clear();  // a scene's requests are that scene's
 }
 
 bool SpawnSystemHelper::AllObjectsLoaded() { return instance && instance->allObjectsLoaded; }
@@ -55,7 +61,10 @@ void SpawnSystemHelper::PreloadObject(rt::TemplateRef sourceObj, int poolSize) {
         copy->setActive(false);
         copy->setParent(nullptr);
         copies.push_back(copy->ref());
+        copies_.emplace(copy, copy->ref());
     }
+    if (!copies.empty())
+        if (const auto* spawner = copies.front()->get<IPooledSpawner>()) spawner->preloadSpawns(*this);
 }
 
 rt::Entity* SpawnSystemHelper::GetNextObject(rt::TemplateRef sourceObj, bool activateObject) {
@@ -83,6 +92,45 @@ rt::Entity* SpawnSystemHelper::GetNextObject(rt::TemplateRef sourceObj, rt::Vec2
     return copy;
 }
 
+rt::Entity* SpawnSystemHelper::Spawn(rt::World& world, rt::TemplateRef sourceObj, rt::Vec3 position, bool activateObject) {
+    if (!sourceObj) return nullptr;
+    if (instance && instance->instantiatedObjects.contains(identity(*sourceObj))) {
+        rt::Entity* copy = instance->GetNextObject(sourceObj, false);
+        if (!copy) return nullptr;
+        copy->setActive(false);  // a copy still in use starts over: its callbacks run again
+        copy->setPosition(position);
+        if (activateObject) copy->setActive(true);
+        return copy;
+    }
+    if (activateObject) return rt::instantiateOrLog(world, *sourceObj, nullptr, position);
+    // Built under an inactive holder so that none of its callbacks run before the caller's Init.
+    rt::Entity& holder = world.create("SpawnSystemHelper holder");
+    holder.setActive(false);
+    rt::Entity* made = rt::instantiateOrLog(world, *sourceObj, &holder, position);
+    if (made) {
+        made->setActive(false);
+        made->setParent(nullptr);
+    }
+    world.destroy(holder);
+    return made;
+}
+
+void SpawnSystemHelper::Retire(rt::Entity& spawned) {
+    if (instance && instance->owns(spawned)) spawned.setActive(false);
+    else spawned.world().destroy(spawned);
+}
+
+bool SpawnSystemHelper::owns(const rt::Entity& copy) const {
+    const auto found = copies_.find(&copy);
+    return found != copies_.end() && found->second.get() == &copy;
+}
+
+void SpawnSystemHelper::Preload(rt::TemplateRef sourceObj, int poolSize) {
+    if (!sourceObj) return;
+    if (instance && instance->allObjectsLoaded) instance->PreloadIfMissing(sourceObj, poolSize);
+    else waiting_.emplace_back(sourceObj, poolSize);
+}
+
 void SpawnSystemHelper::PreloadIfMissing(rt::TemplateRef sourceObj, int poolSize) {
     if (sourceObj && !instantiatedObjects.contains(identity(*sourceObj))) PreloadObject(sourceObj, poolSize);
 }
@@ -97,7 +145,10 @@ void SpawnSystemHelper::UnloadObjects(rt::TemplateRef sourceObj) {
         return;
     }
     for (auto copy = found->second.rbegin(); copy != found->second.rend(); ++copy)
-        if (rt::Entity* e = copy->get()) world().destroy(*e);
+        if (rt::Entity* e = copy->get()) {
+            copies_.erase(e);
+            world().destroy(*e);
+        }
     instantiatedObjects.erase(found);
     poolCursors.erase(id);
 }

@@ -8,6 +8,10 @@
 #include "runtime/core/Vector.h"
 #include "runtime/data/TemplateRef.h"
 
+namespace rt {
+class World;
+}
+
 /// The scene's effect pool: copies of templates made once, inactive, when the scene starts and
 /// handed out round-robin afterwards. A copy is handed out even while it still shows: the ring is
 /// fixed, so play never makes new instances.
@@ -35,6 +39,14 @@ public:
     void PreloadObject(rt::TemplateRef sourceObj, int poolSize = 1);
     /// PreloadObject, unless `sourceObj` already has a ring.
     void PreloadIfMissing(rt::TemplateRef sourceObj, int poolSize);
+    /// PreloadIfMissing on the scene's pool; asked before the pool exists (by what a level map makes
+    /// while the map loads), it is done when the pool starts.
+    static void Preload(rt::TemplateRef sourceObj, int poolSize);
+    /// A copy from `sourceObj`'s ring when the scene's pool has one, else a new instance; placed at
+    /// `position` and activated when `activateObject` is set (leave it unset to Init the copy first).
+    static rt::Entity* Spawn(rt::World& world, rt::TemplateRef sourceObj, rt::Vec3 position, bool activateObject = true);
+    /// Ends what Spawn handed out: a pool copy goes back to its ring inactive, anything else is destroyed.
+    static void Retire(rt::Entity& spawned);
     /// Destroys every copy of `sourceObj`, last first, and forgets its ring.
     void UnloadObjects(rt::TemplateRef sourceObj);
     /// True once the scene's pool has made every copy it was configured with.
@@ -50,5 +62,9 @@ public:
 private:
     rt::Entity& stagingParent();
 
+    bool owns(const rt::Entity& copy) const;
+
+    static std::vector<std::pair<rt::TemplateRef, int>> waiting_;  // asked of a pool not made yet
+    std::unordered_map<const rt::Entity*, rt::EntityRef> copies_;  // every copy of every ring, for Retire
     rt::EntityRef staging_;  // an inactive child: copies are built under it so that none of their callbacks run
 };

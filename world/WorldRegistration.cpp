@@ -5,6 +5,10 @@
 #include "world/AutoDestroy.h"
 #include "world/AutoScale.h"
 #include "world/AutoSetBoolAnim.h"
+#include "world/EffectChoose.h"
+#include "world/EffectChooseHelper.h"
+#include "world/GodItemProp.h"
+#include "world/SpeedItem.h"
 #include "world/BlackScreenSprite.h"
 #include "world/BlackScreenUI.h"
 #include "world/Block.h"
@@ -197,6 +201,26 @@ void registerScreens(rt::TypeRegistry& r) {
         .field("currentPos", &FloatingText::currentPos);
 }
 
+// The pickups' and effects' look variants, and the props that only mark a kind.
+void registerEffectVariants(rt::TypeRegistry& r) {
+    r.add<EffectChoose>("EffectChoose")
+        .field("effectType", &EffectChoose::effectType)
+        .field("FX1", &EffectChoose::FX1)
+        .field("FX2", &EffectChoose::FX2)
+        .field("FX3", &EffectChoose::FX3);
+    r.add<EffectChooseHelper>("EffectChooseHelper")
+        .field("setFxAsChild", &EffectChooseHelper::setFxAsChild)
+        .field("followTarget", &EffectChooseHelper::followTarget)
+        .field("autoDestroy", &EffectChooseHelper::autoDestroy)
+        .field("effectChoose", &EffectChooseHelper::effectChoose)
+        .field("Effect1", &EffectChooseHelper::Effect1)
+        .field("Effect2", &EffectChooseHelper::Effect2)
+        .field("Effect3", &EffectChooseHelper::Effect3)
+        .field("scaleWithPlayer", &EffectChooseHelper::scaleWithPlayer);
+    r.add<GodItemProp>("GodItemProp");
+    r.add<SpeedItem>("SpeedItem");
+}
+
 }  // namespace
 
 void registerWorldBehaviours() {
@@ -206,4 +230,5 @@ void registerWorldBehaviours() {
     registerScreens(r);
     registerPickups(r);
     registerBreakables(r);
+    registerEffectVariants(r);
 }

@@ -11,10 +11,15 @@ void CameraPlay::EarthQuakeShake(float duration, float Speed, float Size) {
     // its camera going, may keep one.
     rt::Camera* camera = CurrentCamera ? CurrentCamera : rt::Camera::main();
     if (!camera) return;
+    // A finished shake waits disabled on the camera and is used again: quakes allocate nothing.
+    for (const auto& behaviour : camera->entity().behaviours())
+        if (auto* idle = behaviour->as<CameraPlay_Shake>(); idle && !idle->enabled()) {
+            idle->Restart(duration, Speed, Size);
+            idle->setEnabled(true);
+            return;
+        }
     auto shake = rt::Behaviour::make<CameraPlay_Shake>();
-    shake->Speed = Speed;
-    shake->Size = Size;
-    shake->Duration = duration;
+    shake->Restart(duration, Speed, Size);
     camera->entity().adopt(std::move(shake));
 }
 

@@ -18,6 +18,16 @@ void CameraPlay_Shake::awake() {
     Timer = 0;
 }
 
+void CameraPlay_Shake::Restart(float duration, float speed, float size) {
+    Duration = duration;
+    Speed = speed;
+    Size = size;
+    TimeX = 1;
+    Value = 0;
+    Timer = 0;
+    ended_ = false;
+}
+
 void CameraPlay_Shake::onEnable() {
     camera_ = entity().get<rt::Camera>();
     if (!camera_) {
@@ -34,7 +44,7 @@ void CameraPlay_Shake::update() {
     Timer += dt / std::max(Duration, kShortestDuration);
     if (Timer > 1) {
         ended_ = true;
-        world().destroy(*this);
+        setEnabled(false);
         return;
     }
     TimeX += dt;

@@ -7,8 +7,8 @@ class Camera;
 }
 
 /// One screen shake on the camera of its entity: the picture is drawn through a wave distortion
-/// until `Duration` game seconds have passed, then the shake removes itself. Several can run at
-/// once; their distortions add up.
+/// until `Duration` game seconds have passed, then the shake disables itself until it is restarted.
+/// Several can run at once; their distortions add up.
 class CameraPlay_Shake final : public rt::Behaviour {
 public:
     float TimeX = 1;       ///< the distortion's running time, seconds; back to 0 above 100
@@ -18,6 +18,9 @@ public:
     float Timer = 1;       ///< share of the duration gone, 0..1
     float Speed = 15;      ///< wave speed
     rt::ScreenShake SCMaterial;  ///< the distortion's inputs as the renderer reads them
+
+    /// Sets a new shake going from its start (call, then enable).
+    void Restart(float duration, float speed, float size);
 
     void awake() override;
     void onEnable() override;

@@ -5,6 +5,7 @@
 #include "runtime/core/EntityRef.h"
 #include "runtime/core/Layers.h"
 #include "runtime/core/Vector.h"
+#include "runtime/physics/Physics.h"
 #include "runtime/physics/RaycastHit.h"
 
 class ICanTakeDamage;
@@ -32,7 +33,7 @@ public:
     bool newSpeed = false;       ///< Speed is currently overridden
     rt::Vec2 lastPosition;       ///< start of this frame's sweep
 
-    Projectile() { hits_.reserve(kSweepHits); }
+    Projectile() { hits_.reserve(rt::Physics::reservedResults); }  // while the pool fills: a first sweep allocates nothing
 
     /// Launches a pooled, inactive bullet; a negative damage or a speed of 0 keeps the configured one.
     void Initialize(rt::Entity* owner, rt::Vec2 direction, rt::Vec2 initialVelocity, bool powerBullet,
@@ -56,7 +57,6 @@ protected:
 private:
     void dispatch(const rt::RaycastHit& hit);
 
-    static constexpr size_t kSweepHits = 4;  // room made while the pool fills, so a first hit allocates nothing
 
     std::vector<rt::RaycastHit> hits_;  // kept between frames: the sweep allocates nothing in steady play
 };

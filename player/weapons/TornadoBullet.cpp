@@ -15,9 +15,11 @@ void TornadoBullet::Init(bool twoDirection, int damage, float speed) {
     bulletSpeed = speed;
 }
 
+void TornadoBullet::preloadSpawns(SpawnSystemHelper& pool) const { pool.PreloadIfMissing(projectile, kPooledWinds); }
+
 // A level need not list the shots in its pool: enough copies are made once, at load.
 void TornadoBullet::awake() {
-    if (SpawnSystemHelper::instance) SpawnSystemHelper::instance->PreloadIfMissing(projectile, kPooledWinds);
+    if (SpawnSystemHelper::instance) preloadSpawns(*SpawnSystemHelper::instance);
 }
 
 void TornadoBullet::onEnable() {

@@ -35,6 +35,9 @@ struct Bounds2D;
 /// Gravity defaults to (0, -9.81) world units per second squared: one unit is one metre (one tile).
 class Physics final : public System, private b2ContactListener, private b2ContactFilter, private b2DestructionListener {
 public:
+    /// Room every "All" query makes in its result list; a list reserved this large never grows for it.
+    static constexpr size_t reservedResults = 16;
+
     explicit Physics(Vec2 gravity = {0, -9.81f});
     ~Physics() override;
     Physics(const Physics&) = delete;

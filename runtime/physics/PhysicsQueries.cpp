@@ -20,9 +20,6 @@ namespace {
 
 constexpr float kMaxDistance = RaySegment::kMaxDistance;
 constexpr float kTouching = 1e-5f;
-// A caller's result buffer gets this much room at its first query, so later frames with more hits
-// than before do not grow it one hit at a time.
-constexpr size_t kReservedResults = 16;
 constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 // Rays longer than this (world units) walk Box2D's tree, which skips empty space faster than grid
 // cells; shorter ones, the mover's probes, are faster on the grid (see bench/physics).
@@ -66,9 +63,11 @@ b2CircleShape circleShape(float radius) {
     return circle;
 }
 
+// A caller's result buffer gets this much room at its first query, so later frames with more hits
+// than before do not grow it one hit at a time.
 template <class T> void startResults(std::vector<T>& out) {
     out.clear();
-    if (out.capacity() < kReservedResults) out.reserve(kReservedResults);
+    if (out.capacity() < Physics::reservedResults) out.reserve(Physics::reservedResults);
 }
 
 }  // namespace

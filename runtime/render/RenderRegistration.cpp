@@ -33,6 +33,8 @@ void registerRenderBehaviours() {
         .field("width", &LineRenderer::width)
         .field("color", &LineRenderer::color)
         .field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .field("texture", &LineRenderer::texture)
+        .field("numCornerVertices", &LineRenderer::numCornerVertices)
         .field("sortingLayer", &LineRenderer::sortingLayer)
         .field("sortingOrder", &LineRenderer::sortingOrder);
     r.add<ParticleEmitter>("ParticleEmitter")

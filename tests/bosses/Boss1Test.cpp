@@ -22,6 +22,25 @@ protected:
     }
 };
 
+// Each shot of the boss hurts a character in the open, and none reaches one behind a wall.
+struct ShotCase {
+    Attacks attack;
+    bool wall;
+};
+
+class Boss1Shots : public Boss1Test, public ::testing::WithParamInterface<ShotCase> {
+protected:
+    bool hurts(Attacks attack, bool wall) {
+        Player& hero = character({-4, 0});
+        if (wall) ground({-2.2f, 2}, {0.4f, 4});
+        BOSS_1& b = boss({0, 0}, {{"deadBehavior", "None"}, {"punchType", "None"}, {"speed", 0}});
+        component<Boss1AttackOrder>(&b.entity()).attackOrders = {{0.1f, 0.1f, {attack}}};
+        b.Play();
+        seconds(6);
+        return hero.Health < hero.maxHealth;
+    }
+};
+
 TEST_F(Boss1Test, TakesNoDamageBeforePlayOrWhileItCannotBeHit) {
     character({-6, 0});
     BOSS_1& b = boss({0, 0}, {{"deadBehavior", "None"}});
@@ -151,3 +170,16 @@ INSTANTIATE_TEST_SUITE_P(Attacks, Boss1AttackHurts,
                          });
 
 }  // namespace
+
+TEST_P(Boss1Shots, HurtInTheOpenButNotThroughAWall) {
+    EXPECT_EQ(hurts(GetParam().attack, GetParam().wall), !GetParam().wall);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, Boss1Shots,
+                         ::testing::Values(ShotCase{Attacks::ThrowStone, false}, ShotCase{Attacks::ThrowStone, true},
+                                           ShotCase{Attacks::TornadoAttack, false}, ShotCase{Attacks::TornadoAttack, true},
+                                           ShotCase{Attacks::Boomerang, false}, ShotCase{Attacks::Boomerang, true}),
+                         [](const ::testing::TestParamInfo<ShotCase>& test) {
+                             return std::string(rt::EnumNames<Attacks>::names[static_cast<size_t>(test.param.attack)]) +
+                                    (test.param.wall ? "BehindAWall" : "InTheOpen");
+                         });

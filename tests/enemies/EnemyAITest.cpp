@@ -4,6 +4,7 @@
 
 #include "enemies/EnemyAI.h"
 #include "player/weapons/Projectile.h"
+#include "runtime/anim/Animator.h"
 #include "tests/enemies/EnemyFixture.h"
 
 namespace {
@@ -69,9 +70,12 @@ TEST_P(EnemyAIHits, ItCountsHitsOrHealthAndDiesAfterTheStun) {
     EnemyAI& e = crawler({0, 0}, {{"EnemyAI.healthType", c.healthType}, {"EnemyAI.maxHitToKill", 3}, {"EnemyAI.health", 70},
                                   {"EnemyAI.dieBehavior", "NORMAL"}});
     const rt::EntityRef body = &e.entity();
+    const auto& look = component<rt::Animator>(&e.entity());
     for (int hit = 1; hit <= 3; ++hit) {
         e.TakeDamage(hit < 3 ? c.firstDamage : 30, {0, 0}, nullptr, {});
         EXPECT_EQ(e.isDead, hit == c.hitsToDie) << "hit " << hit;
+        frames(2);
+        EXPECT_EQ(look.currentStateName(), !c.hitsToDie ? "Walk" : hit == c.hitsToDie ? "Dead" : "Hit") << "hit " << hit;
         seconds(0.5f);
     }
     if (!c.hitsToDie) {

@@ -120,9 +120,21 @@ TEST_F(EnemyProjectileTest, AHomingStoneHurtsTheCharacterAndFollowsNoMoreOnceItG
 }
 
 TEST_F(EnemyProjectileTest, ABulletBreaksAStone) {
-    rt::Entity& s = place("Enemies/ChasingStone", {4, 1});
-    component<ChasingStone>(&s).TakeDamage(1, {0, 0}, nullptr, {});
-    EXPECT_FALSE(s.activeSelf());
+    const rt::EntityRef s = &place("Enemies/ChasingStone", {4, 1});
+    component<ChasingStone>(s.get()).TakeDamage(1, {0, 0}, nullptr, {});
+    frames(1);
+    EXPECT_FALSE(s && s->activeSelf());
+    EXPECT_EQ(played("sounds/stone_crack"), 1);
+}
+
+// Thrown at the wall between them, a stone breaks on it instead of reaching the character.
+TEST_F(EnemyProjectileTest, AStoneBreaksOnAWallInItsWay) {
+    character({0, 0});
+    ground({2, 1}, {0.5f, 4});
+    const rt::EntityRef s = &place("Enemies/ChasingStone", {4, 1});
+    component<ChasingStone>(s.get()).Init(1, 0, false);
+    seconds(2);
+    EXPECT_FALSE(s && s->activeSelf());
     EXPECT_EQ(played("sounds/stone_crack"), 1);
 }
 

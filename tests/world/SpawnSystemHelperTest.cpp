@@ -124,4 +124,43 @@ TEST_F(Pool, PooledEffectsEndByDeactivatingAndComeBackFresh) {
     EXPECT_FALSE(copy->destroyed());
 }
 
+// What a level map makes wakes before the scene's pool: its requests wait for the pool to start.
+TEST_F(Pool, RequestsMadeBeforeThePoolAreMetWhenItStarts) {
+    const rt::Template& dust = makeTemplate("Effects/Dust", R"({"name": "Dust"})");
+    const rt::Template& smoke = makeTemplate("Effects/Smoke", R"({"name": "Smoke"})");
+    world.destroy(pool->entity());
+    frames(1);
+    ASSERT_EQ(SpawnSystemHelper::instance, nullptr);
+    SpawnSystemHelper::Preload({&dust}, 2);
+    auto& later = world.create("Pool").add<SpawnSystemHelper>();
+    SpawnSystemHelper::Preload({&dust}, 5);  // awake but not started: waits too, and adds nothing
+    frames(1);
+    EXPECT_EQ(later.instantiatedObjects.at(SpawnSystemHelper::identity(dust)).size(), 2u);
+    SpawnSystemHelper::Preload({&smoke}, 1);  // once started, at once
+    EXPECT_EQ(later.instantiatedObjects.at(SpawnSystemHelper::identity(smoke)).size(), 1u);
+}
+
+// What an attack hands out and gives back: a pool copy goes back inactive, anything else is destroyed.
+TEST_F(Pool, SpawnTakesFromTheRingAndRetireGivesBack) {
+    rt::Entity* copy = SpawnSystemHelper::Spawn(world, {spark}, {2, 3, 0}, false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->activeSelf()) << "left inactive for the caller's set-up";
+    EXPECT_EQ(copy->position().xy(), (rt::Vec2{2, 3}));
+    copy->setActive(true);
+    SpawnSystemHelper::Retire(*copy);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_FALSE(copy->destroyed());
+
+    const rt::Template& loose = makeTemplate("Effects/Loose", R"({"name": "Loose", "behaviours": [{"type": "Probe"}]})");
+    rt::Entity* made = SpawnSystemHelper::Spawn(world, {&loose}, {}, false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->get<Probe>()->awakes, 0) << "no ring: a new instance, still asleep";
+    made->setActive(true);
+    EXPECT_EQ(made->get<Probe>()->awakes, 1);
+    const rt::EntityRef ref = made->ref();
+    SpawnSystemHelper::Retire(*made);
+    frames(1);
+    EXPECT_FALSE(ref);
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 """Traps: a spear (shaft and steel head, pointing up), the spear trap's slotted base, the laser
-emitter (a steel housing with a red lens, pulsing), the beam's spark where it meets something, and
+emitter (a steel housing with a red lens, pulsing), a tile of its beam, the beam's spark where it meets something, and
 a mirror (a silver pane in a dark frame, one unit long, lying flat) and a spinning saw blade. The
 spark, the mirror and the saw have their pivots in the middle; the others at the bottom middle, so
 the spear's path moves it up from its butt."""
@@ -14,6 +14,7 @@ def sheets(palette, art_dir):
     sheet.frame("spear", spear(), (0.5, 0.0))
     sheet.frame("spear_base", spear_base(), (0.5, 0.0))
     sheet.clip("laser_emitter", [laser_emitter(glow) for glow in (0, 1, 2, 1)], 8, True)
+    sheet.frame("laser_beam", laser_beam(), (0.0, 0.5))
     sheet.clip("laser_spark", [laser_spark(phase) for phase in range(3)], 16, True, (0.5, 0.5))
     sheet.frame("mirror", mirror(), (0.5, 0.5))
     sheet.clip("saw", [saw(turn) for turn in range(2)], 20, True, (0.5, 0.5))
@@ -51,6 +52,18 @@ def laser_emitter(glow):
     c.ellipse(11.5, 8, 3 + glow * 0.5, 2.5 + glow * 0.5, "r")
     c.ellipse(11.5, 7.5, 1 + glow * 0.5, 1, "e" if glow else "m")
     return c.outlined()
+
+
+def laser_beam():
+    """One tile of the beam, repeated along it: a white-hot core in a red glow with a faint ripple, 16x8."""
+    c = Canvas(16, 8)
+    c.rect(0, 1, 16, 6, "R")
+    c.rect(0, 2, 16, 4, "r")
+    c.rect(0, 3, 16, 2, "e")
+    for x in (3, 11):
+        c.rect(x, 2, 2, 1, "m")
+        c.rect(x + 2, 5, 2, 1, "m")
+    return c
 
 
 def laser_spark(phase):

@@ -217,3 +217,38 @@ EFFECTS.update({
                for i, note in enumerate(["B5", "E6", "B5", "E6", "G#6", "B6"])]
     + arpeggio(["E5", "G#5", "B5"], 0.08, 0.4, wave_kind="triangle", volume=0.25, decay=1),
 })
+
+# Switches, gates, teleports and the mechanisms of the meadow.
+EFFECTS.update({
+    # A gate rising: a low grinding rumble with a chain's rattle.
+    "gate_open": [dict(length=0.9, wave_kind="noise", freq=500, freq_end=300, volume=0.4, decay=0.6, lowpass=0.25),
+                  dict(length=0.9, wave_kind="square", duty=0.3, freq=70, freq_end=90, volume=0.18, decay=0.5,
+                       vibrato=(12, 10))],
+    # A locked gate tried: a dull double clunk.
+    "gate_locked": [dict(length=0.08, wave_kind="square", duty=0.5, freq=160, freq_end=110, volume=0.35, decay=2.5),
+                    dict(at=0.12, length=0.08, wave_kind="square", duty=0.5, freq=140, freq_end=100, volume=0.3,
+                         decay=2.5)],
+    # A lock opened with the key: a click, then a bright turn.
+    "gate_unlock": [dict(length=0.04, wave_kind="noise", freq=6000, volume=0.35, decay=3)]
+                   + arpeggio(["D6", "A6"], 0.06, 0.16, wave_kind="triangle", volume=0.3, decay=1.6),
+    # A pressure plate sinking, and springing back.
+    "switch_on": [dict(length=0.06, wave_kind="square", duty=0.5, freq=500, freq_end=300, volume=0.3, decay=2.5),
+                  dict(at=0.04, length=0.12, wave_kind="triangle", freq=660, volume=0.25, decay=2)],
+    "switch_off": [dict(length=0.06, wave_kind="square", duty=0.5, freq=300, freq_end=500, volume=0.25, decay=2.5)],
+    # A spring's boing: a square sliding up with a wobble.
+    "spring": [dict(length=0.3, wave_kind="square", duty=0.3, freq=220, freq_end=880, volume=0.28, decay=1.4,
+                    vibrato=(14, 20))],
+    # A teleport: a shimmering sweep down and up.
+    "teleport": [dict(length=0.5, wave_kind="triangle", freq=1200, freq_end=300, volume=0.3, decay=0.8,
+                      vibrato=(30, 40)),
+                 dict(at=0.25, length=0.4, wave_kind="triangle", freq=300, freq_end=1400, volume=0.25, decay=1)],
+    # A barrel knocked, and splitting apart.
+    "barrel_hit": [dict(length=0.08, wave_kind="noise", freq=900, freq_end=400, volume=0.45, decay=2.5, lowpass=0.4)],
+    "barrel_break": [dict(length=0.35, wave_kind="noise", freq=1600, freq_end=300, volume=0.5, decay=1.6,
+                          lowpass=0.4),
+                     dict(at=0.1, length=0.06, wave_kind="noise", freq=3000, volume=0.25, decay=3)],
+    # Iron struck: the pendulum or a target hit by a shot.
+    "iron_clang": [dict(length=0.35, wave_kind="triangle", freq=880, freq_end=840, volume=0.3, decay=2,
+                        vibrato=(8, 4)),
+                   dict(length=0.03, wave_kind="noise", freq=7000, volume=0.3, decay=3)],
+})

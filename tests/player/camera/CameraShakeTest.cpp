@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "player/camera/CameraPlay.h"
@@ -19,10 +20,10 @@ protected:
         e.add<CameraPlay>();
     }
 
-    size_t shakeBehaviours() const {
+    size_t shakeBehaviours(bool runningOnly = true) const {
         std::vector<CameraPlay_Shake*> found;
         camera->entity().getAll(found);
-        return found.size();
+        return static_cast<size_t>(std::count_if(found.begin(), found.end(), [&](const CameraPlay_Shake* s) { return !runningOnly || s->enabled(); }));
     }
     void step(int frames) {
         for (int i = 0; i < frames; ++i) world.step(1.0f / 60.0f);
@@ -53,6 +54,15 @@ TEST_F(CameraShakeTest, TwoShakesStartedTogetherRunAndEndIndependently) {
     step(3);
     EXPECT_TRUE(camera->shakes().empty());
     EXPECT_EQ(shakeBehaviours(), 0u);
+
+    // The next quakes take up the finished shakes again instead of adding behaviours.
+    CameraPlay::EarthQuakeShake(0.5f, 30, 1);
+    CameraPlay::EarthQuakeShake(0.5f);
+    EXPECT_EQ(shakeBehaviours(false), 2u);
+    ASSERT_EQ(camera->shakes().size(), 2u);
+    EXPECT_FLOAT_EQ(camera->shakes()[0]->value, 30);
+    step(32);
+    EXPECT_TRUE(camera->shakes().empty());
 }
 
 TEST_F(CameraShakeTest, AShakeStartsFromZeroAndItsRunningTimeWraps) {

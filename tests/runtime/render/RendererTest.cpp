@@ -96,6 +96,27 @@ TEST_F(RendererTest, HeadlessScreenshotOfAFixedScene) {
     EXPECT_TRUE(isColour(at(s, 3, -4.5f), 255, 255, 255));
 }
 
+// A textured line repeats its sprite along itself, cutting the last tile short; corner vertices fill the
+// outside of a joint that is otherwise left notched.
+TEST_F(RendererTest, LinesTileTheirTextureAndRoundTheirJointsWhenAsked) {
+    make(R"({"children": [
+        {"name": "Textured", "behaviours": [{"type": "LineRenderer", "points": [[-5, 2, 0], [-2.5, 2, 0]], "width": 1,
+          "color": "#ffffff", "texture": "blocks/split"}]},
+        {"name": "Square", "behaviours": [{"type": "LineRenderer", "points": [[-5, -2, 0], [-3, -2, 0], [-3, 0, 0]], "width": 1,
+          "color": "#ffffff"}]},
+        {"name": "Round", "behaviours": [{"type": "LineRenderer", "points": [[2, -2, 0], [4, -2, 0], [4, 0, 0]], "width": 1,
+          "color": "#ffffff", "numCornerVertices": 4}]}
+    ]})");
+    SDL_Surface* s = shoot();
+    ASSERT_NE(s, nullptr);
+    for (const float x : {-4.75f, -3.75f, -2.75f}) EXPECT_TRUE(isColour(at(s, x, 2), 255, 0, 0)) << x;
+    for (const float x : {-4.25f, -3.25f}) EXPECT_TRUE(isColour(at(s, x, 2), 0, 0, 255)) << x;
+    EXPECT_TRUE(isColour(at(s, -2.25f, 2), 0x20, 0x40, 0x60)) << "the line ends half way through its last tile";
+    EXPECT_TRUE(isColour(at(s, -2.7f, -2.3f), 0x20, 0x40, 0x60)) << "a square joint leaves its outside corner open";
+    EXPECT_TRUE(isColour(at(s, 4.3f, -2.3f), 255, 255, 255)) << "corner vertices fill it";
+    EXPECT_TRUE(isColour(at(s, 4.45f, -2.45f), 0x20, 0x40, 0x60)) << "as a round joint, not a square one";
+}
+
 // The split tile (red left, blue right) with Tiled's flips: the diagonal flip turns the halves to top
 // and bottom, and with the vertical flip too it is a quarter turn anticlockwise (red at the bottom).
 TEST_F(RendererTest, TileFlipsTurnTheTileAsTiledShowsIt) {
