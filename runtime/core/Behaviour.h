@@ -78,6 +78,10 @@ public:
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
     virtual void onCollisionExit(const Collision& /*collision*/) {}
 
+    /// The contact callbacks; a behaviour hears only those its class has of its own.
+    enum class Contact : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    bool hears(Contact c) const { return (contacts_ >> static_cast<int>(c)) & 1u; }
+
     /// Makes a behaviour of type T with its registered defaults, not yet attached.
     template <class T> static std::unique_ptr<T> make() {
         auto b = construct<T>();
@@ -88,6 +92,7 @@ public:
     template <class T> static std::unique_ptr<T> construct() {
         auto b = std::make_unique<T>();
         b->steps_ = stepsOf<T>();
+        b->contacts_ = contactsOf<T>();
         return b;
     }
 
@@ -113,11 +118,25 @@ private:
         if constexpr (requires { &T::fixedUpdate; }) if (std::is_same_v<decltype(&T::fixedUpdate), Inherited>) steps &= ~(1 << kFixedUpdate);
         return steps;
     }
+    static constexpr uint8_t kEveryContact = 0x1f;
+    template <class T> static constexpr uint8_t contactsOf() {
+        using Trigger = void (Behaviour::*)(Collider&);
+        using Touch = void (Behaviour::*)(const Collision&);
+        auto without = [](Contact c) { return static_cast<uint8_t>(~(1u << static_cast<int>(c))); };
+        uint8_t contacts = kEveryContact;
+        if constexpr (requires { &T::onTriggerEnter; }) if (std::is_same_v<decltype(&T::onTriggerEnter), Trigger>) contacts &= without(Contact::TriggerEnter);
+        if constexpr (requires { &T::onTriggerStay; }) if (std::is_same_v<decltype(&T::onTriggerStay), Trigger>) contacts &= without(Contact::TriggerStay);
+        if constexpr (requires { &T::onTriggerExit; }) if (std::is_same_v<decltype(&T::onTriggerExit), Trigger>) contacts &= without(Contact::TriggerExit);
+        if constexpr (requires { &T::onCollisionEnter; }) if (std::is_same_v<decltype(&T::onCollisionEnter), Touch>) contacts &= without(Contact::CollisionEnter);
+        if constexpr (requires { &T::onCollisionExit; }) if (std::is_same_v<decltype(&T::onCollisionExit), Touch>) contacts &= without(Contact::CollisionExit);
+        return contacts;
+    }
 
     Entity* entity_ = nullptr;
     CastTable* casts_ = nullptr;  // of its class; set when it is attached
     const TypeInfo* type_ = nullptr;
     uint8_t steps_ = kEveryStep;
+    uint8_t contacts_ = kEveryContact;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

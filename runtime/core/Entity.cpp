@@ -29,7 +29,13 @@ void Entity::setActive(bool active) {
 }
 
 Affine Entity::localToWorld() const {
-    const Affine local = Affine::fromTRS(localPosition_.xy(), localEuler_, localScale_.xy());
+    if (turnDirty_) {
+        turn_ = Affine::fromTRS({}, localEuler_, localScale_.xy());
+        turnDirty_ = false;
+    }
+    Affine local = turn_;
+    local.tx = localPosition_.x;
+    local.ty = localPosition_.y;
     return parent_ ? parent_->localToWorld() * local : local;
 }
 
@@ -50,7 +56,7 @@ void Entity::setPosition(Vec3 p) {
 
 Vec3 Entity::eulerAngles() const { return parent_ ? parent_->eulerAngles() + localEuler_ : localEuler_; }
 
-void Entity::setEulerAngles(Vec3 e) { localEuler_ = parent_ ? e - parent_->eulerAngles() : e; }
+void Entity::setEulerAngles(Vec3 e) { setLocalEulerAngles(parent_ ? e - parent_->eulerAngles() : e); }
 
 Vec3 Entity::lossyScale() const {
     if (!parent_) return localScale_;
@@ -72,7 +78,7 @@ void Entity::setParent(Entity* parent, bool keepWorldPosition) {
         setEulerAngles(worldEuler);
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
         const auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        setLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     if (!built_) return;
     const bool isLive = activeInHierarchy();

@@ -46,9 +46,15 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) { localPosition_ = p; }
     Vec3 localEulerAngles() const { return localEuler_; }
-    void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void setLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        turnDirty_ = true;
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        turnDirty_ = true;
+    }
     Vec3 position() const;
     void setPosition(Vec3 p);
     void setPosition(Vec2 p) { setPosition(Vec3(p, position().z)); }
@@ -116,6 +122,10 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    // The rotation and scale part of the local transform, made again only when either changes:
+    // positions change every frame, turns seldom, and the sines are most of the cost.
+    mutable Affine turn_;
+    mutable bool turnDirty_ = true;
     Entity* parent_ = nullptr;
     std::vector<Entity*> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

@@ -7,6 +7,7 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include "runtime/core/Affine.h"
+#include "runtime/core/Behaviour.h"
 #include "runtime/core/Layers.h"
 #include "runtime/core/System.h"
 #include "runtime/physics/ColliderGrid.h"
@@ -144,7 +145,7 @@ private:
         Handle a, b;  // a.slot < b.slot
         uint64_t key() const { return (uint64_t{a.slot} << 32) | b.slot; }
     };
-    enum class Kind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    using Kind = Behaviour::Contact;
     struct Event {
         Kind kind;
         Handle a, b;
@@ -178,7 +179,7 @@ private:
     void findTriggerPairs();
     void queueTriggerEvents();
     void deliverEvents();
-    template <class F> void deliver(Handle self, Handle other, F&& call);
+    template <class F> void deliver(Handle self, Handle other, Behaviour::Contact contact, F&& call);
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;

@@ -128,7 +128,7 @@ void Physics::queueCollision(b2Contact& contact, bool enter) {
     events_.push_back(e);
 }
 
-template <class F> void Physics::deliver(Handle self, Handle other, F&& call) {
+template <class F> void Physics::deliver(Handle self, Handle other, Behaviour::Contact contact, F&& call) {
     // To the collider's entity, then to its rigid body's entity when that is another one. An event
     // with an entity already destroyed is dropped; any call may destroy or deactivate either side,
     // so both colliders are checked again before every call.
@@ -146,8 +146,9 @@ template <class F> void Physics::deliver(Handle self, Handle other, F&& call) {
             target = &rb->entity();
         }
         for (size_t i = 0; i < target->behaviours().size(); ++i) {
-            if (!registered() || target->destroyed() || !target->activeInHierarchy()) break;
             Behaviour& b = *target->behaviours()[i];
+            if (!b.hears(contact)) continue;  // most behaviours have no contact callbacks at all
+            if (!registered() || target->destroyed() || !target->activeInHierarchy()) break;
             if (b.isActiveAndEnabled()) call(b, *slots_[other.slot].collider, *slots_[self.slot].collider);
         }
     }
@@ -167,8 +168,8 @@ void Physics::deliverEvents() {
                     else if (kind == Kind::TriggerStay) b.onTriggerStay(other);
                     else b.onTriggerExit(other);
                 };
-                deliver(e.a, e.b, call);
-                deliver(e.b, e.a, call);
+                deliver(e.a, e.b, e.kind, call);
+                deliver(e.b, e.a, e.kind, call);
                 break;
             }
             case Kind::CollisionEnter:
@@ -178,13 +179,13 @@ void Physics::deliverEvents() {
                     if (enter) b.onCollisionEnter(c);
                     else b.onCollisionExit(c);
                 };
-                deliver(e.a, e.b, [&](Behaviour& b, Collider& other, Collider& own) {
+                deliver(e.a, e.b, e.kind, [&](Behaviour& b, Collider& other, Collider& own) {
                     Collision c = e.contact;
                     c.collider = &other;
                     c.ownCollider = &own;
                     send(b, c);
                 });
-                deliver(e.b, e.a, [&](Behaviour& b, Collider& other, Collider& own) {
+                deliver(e.b, e.a, e.kind, [&](Behaviour& b, Collider& other, Collider& own) {
                     Collision c = e.contact;
                     c.collider = &other;
                     c.ownCollider = &own;
