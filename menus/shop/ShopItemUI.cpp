@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kVideoReadyNotice = "WATCH A VIDEO";
+constexpr const char* kVideoReadyNotice = "VIDEO READY";
 
 // Texts change rarely: assigning only on a change keeps the per-frame refresh free of allocations.
 void setText(const rt::EntityRef& ref, std::string_view text) {
@@ -25,6 +25,10 @@ void setText(const rt::EntityRef& ref, std::string_view text) {
 /// A short text built in place: numbers and the characters between them.
 class ShortText {
 public:
+    ShortText() = default;
+    ShortText(const ShortText&) = delete;  // the end points into this buffer
+    ShortText& operator=(const ShortText&) = delete;
+
     ShortText& operator<<(char c) {
         if (end_ < buffer_.end()) *end_++ = c;
         return *this;

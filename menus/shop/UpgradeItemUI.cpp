@@ -6,6 +6,7 @@
 #include "menus/mainmenu/UiRefs.h"
 #include "runtime/store/PrefsStore.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "session/GlobalValue.h"
@@ -40,8 +41,34 @@ void UpgradeItemUI::UpdateStatus() {
     }
     setText(coinTxt, "MAX");
     if (auto* button = uiref::get<rt::Button>(upgradeButton)) button->interactable = false;
+    handOverSelection();
     uiref::setActive(upgradeButton, false);
     SetDots(maxUpgrade);
+}
+
+bool UpgradeItemUI::selling() const {
+    const auto* button = uiref::get<rt::Button>(upgradeButton);
+    return button && button->isInteractable() && upgradeButton->activeInHierarchy();
+}
+
+// A button that goes away must not take the keys' selection with it: the next row that still sells
+// gets it, the one below first.
+void UpgradeItemUI::handOverSelection() const {
+    rt::EventSystem* events = rt::EventSystem::current();
+    const rt::Entity* list = entity().parent();
+    if (!events || !list || !upgradeButton || events->heldSelection() != upgradeButton.get()) return;
+    const std::vector<rt::Entity*>& rows = list->children();
+    const auto self = std::find(rows.begin(), rows.end(), &entity()) - rows.begin();
+    rt::Entity* best = nullptr;
+    std::ptrdiff_t bestDistance = 0;
+    for (std::ptrdiff_t i = 0; i < std::ssize(rows); ++i) {
+        const auto* row = rows[static_cast<size_t>(i)]->get<UpgradeItemUI>();
+        const std::ptrdiff_t distance = i > self ? 2 * (i - self) - 1 : 2 * (self - i);  // below wins a tie
+        if (!row || row == this || !row->selling() || (best && distance >= bestDistance)) continue;
+        best = row->upgradeButton.get();
+        bestDistance = distance;
+    }
+    if (best) events->setSelected(best);
 }
 
 void UpgradeItemUI::SetDots(int number) {

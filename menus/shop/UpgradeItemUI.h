@@ -36,4 +36,6 @@ public:
 private:
     int stepCount() const { return static_cast<int>(itemUpgrade.size()); }
     int boughtSteps() const;
+    bool selling() const;
+    void handOverSelection() const;
 };

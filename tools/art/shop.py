@@ -1,6 +1,6 @@
 """Shop art, drawn small to be shown 4x over the 1280x720 canvas: the upgrade and stock rows' plates,
 a coloured icon for each upgrade and stock (sword, darts, dart pouch, shield, dodge, lives, free
-coins, video), the price tag, the gold plate shown once an upgrade is at its last step, and the step
+coins, video) and the shop button's purse, the price tag, the gold plate shown once an upgrade is at its last step, and the step
 dots. Pivots are centres."""
 from art.mainmenu import star_points
 from assetgen.canvas import Canvas
@@ -25,6 +25,7 @@ def sheets(palette, art_dir):
     sheet.frame("icon_lives", icon_lives(), CENTRE)
     sheet.frame("icon_coins", icon_coins(), CENTRE)
     sheet.frame("icon_video", icon_video(), CENTRE)
+    sheet.frame("icon_bag", icon_bag(), CENTRE)
     return [sheet]
 
 
@@ -87,14 +88,13 @@ def icon_sword():
 
 
 def icon_darts():
+    """Three darts flying up and to the right, steel tips and red flights."""
     c = Canvas(20, 20)
-    for dy in (0, 6):
-        c.rect(3, 4 + dy, 11, 2, "g")
-        c.polygon([(14, 3 + dy), (19, 5 + dy), (14, 7 + dy)], "G")
-        c.polygon([(1, 2 + dy), (5, 4 + dy), (5, 6 + dy), (1, 8 + dy)], "r")
-    c.rect(3, 16, 11, 2, "g")
-    c.polygon([(14, 15), (19, 17), (14, 19)], "G")
-    c.polygon([(1, 14), (5, 16), (5, 18), (1, 19)], "r")
+    for dx, dy in ((0, 0), (5, 4), (-1, 7)):
+        x0, y0 = 2 + dx, 14 + dy - 4
+        c.capsule(x0, y0, x0 + 9, y0 - 9, 0.7, "g")
+        c.polygon([(x0 + 8, y0 - 10), (x0 + 12, y0 - 12), (x0 + 10, y0 - 8)], "G")
+        c.polygon([(x0 - 2, y0 - 1), (x0 + 1, y0 - 2), (x0 + 2, y0 + 1), (x0 + 1, y0 + 3)], "r")
     return c.outlined()
 
 
@@ -144,14 +144,15 @@ def icon_lives():
 
 
 def icon_coins():
-    """A stack of coins with one more standing on its edge."""
+    """A stack of coins with one more shown face on, bright with its mark."""
     c = Canvas(20, 20)
-    for k, y in enumerate((16, 13, 10)):
-        c.ellipse(8, y, 7, 2.5, "Y")
-        c.ellipse(8, y - 1, 7, 2.5, "y" if k % 2 == 0 else "e")
-    c.ellipse(15, 8, 4, 6, "Y")
-    c.ellipse(15, 8, 3, 5, "y")
-    c.rect(15, 5, 1, 6, "Y")
+    for k, y in enumerate((17, 14, 11)):
+        c.ellipse(7, y, 6, 2.5, "Y")
+        c.ellipse(7, y - 1, 6, 2.5, "y" if k % 2 == 0 else "e")
+    c.ellipse(14, 9, 5.5, 5.5, "Y")
+    c.ellipse(14, 8.5, 4.5, 4.5, "y")
+    c.rect(13, 6, 2, 5, "Y")
+    c.rect(12, 5, 1, 1, "e")
     return c.outlined()
 
 
@@ -161,4 +162,17 @@ def icon_video():
     c.rect(2, 4, 16, 11, "b")
     c.polygon([(8, 6), (14, 9.5), (8, 13)], "w")
     c.rect(6, 17, 8, 2, "K")
+    return c.outlined()
+
+
+def icon_bag():
+    """The shop's sign: a coin purse tied with a gold cord, a coin on its front."""
+    c = Canvas(20, 20)
+    c.polygon([(6, 1), (14, 1), (12, 5), (8, 5)], "d")
+    c.ellipse(10, 13, 8, 6.5, "D")
+    c.ellipse(9.5, 12.5, 7, 5.5, "d")
+    c.rect(6, 5, 8, 2, "Y")
+    c.rect(7, 5, 2, 1, "y")
+    c.ellipse(10, 13, 3, 3, "Y")
+    c.ellipse(10, 12.5, 2.2, 2.2, "y")
     return c.outlined()

@@ -13,7 +13,6 @@ using namespace programrun;
 // Where the layout puts the buttons, in 1280x720 UI units from the top-left.
 constexpr UiPoint kShop{1122, 648};      // the start menu's bottom-right corner
 constexpr UiPoint kSwordBuy{632, 306};   // the first upgrade row's buy button
-constexpr UiPoint kPouchBuy{632, 566};   // the third's
 constexpr UiPoint kNoticeOk{640, 430};   // on the not-enough-coins notice
 constexpr UiPoint kShopBack{72, 68};
 constexpr UiPoint kWatchVideo{1084, 604};
@@ -69,17 +68,24 @@ TEST_F(ShopProgram, KeysPadAndRemoteReachTheShopAndBuy) {
     EXPECT_TRUE(swordSteps(rows[120]).is_null()) << "the pad's back did not leave the shop";
 }
 
-// The shipped pouch row bought to its last step: each step costs its price, and a further press where
-// its button was buys nothing.
-TEST_F(ShopProgram, TheLastStepEndsTheRowAndRaisesTheDartCapacity) {
+// The shipped pouch row bought to its last step by keys: each step costs its price, the row shows
+// MAX and its button goes, handing the selection to the row above, where enter buys on.
+TEST_F(ShopProgram, TheLastStepEndsTheRowAndTheKeysGoOnFromTheRowAbove) {
     rt::PrefsStore::open(saves()).setInt("Coins", 5000);
     rt::PrefsStore::close();
-    const std::string script = click(10, kShop) + click(30, kPouchBuy) + click(40, kPouchBuy) + click(50, kPouchBuy) + click(60, kPouchBuy);
-    const std::vector<Json> rows = run("--scene MainMenu --frames 90 --watch Pouch/UpgradeItemUI.nextUpgradeLevel" + shot(80, "max"),
-                                       script, "max");
-    ASSERT_GE(rows.size(), 90u);
-    EXPECT_EQ(rows[80]["watch"]["Pouch/UpgradeItemUI.nextUpgradeLevel"], 3);
-    EXPECT_EQ(rows[80]["coins"], 5000 - 150 - 400 - 800);
+    std::string script = key(10, "Right") + key(20, "Return") + key(30, "Down") + key(40, "Down");
+    for (int press = 0; press < 4; ++press) script += key(50 + 10 * press, "Return");
+    const std::vector<Json> rows =
+        run("--scene MainMenu --frames 100 --watch Pouch/UpgradeItemUI.nextUpgradeLevel,Darts/UpgradeItemUI.nextUpgradeLevel" +
+                shot(76, "max"),
+            script, "max");
+    ASSERT_GE(rows.size(), 100u);
+    const Json& bought = rows[76];
+    EXPECT_EQ(bought["watch"]["Pouch/UpgradeItemUI.nextUpgradeLevel"], 3);
+    EXPECT_EQ(bought["watch"]["Darts/UpgradeItemUI.nextUpgradeLevel"], 0);
+    EXPECT_EQ(bought["coins"], 5000 - 150 - 400 - 800);
+    EXPECT_EQ(rows.back()["watch"]["Darts/UpgradeItemUI.nextUpgradeLevel"], 1) << "the selection went with the pouch's button";
+    EXPECT_EQ(rows.back()["coins"], 5000 - 150 - 400 - 800 - 100);
     EXPECT_GT(coloursIn(screenshot("shop", "max")), 8u);
 }
 
