@@ -71,12 +71,13 @@ TEST_F(SpawnersTest, ADefaultDropThrowsAChanceItemHalfTheTimeAndAForcedOneAlways
 TEST_F(SpawnersTest, EveryKindOfEnemyDeathDropsItsItems) {
     for (const char* shipped : {"Enemies/Grunt", "Enemies/Archer", "Enemies/Crawler"}) {
         SCOPED_TRACE(shipped);
-        rt::Entity& enemy = place(shipped, {0, 0});
-        EnemySpawnItem& drop = enemy.add<EnemySpawnItem>();
+        rt::Entity& placed = place(shipped, {0, 0});
+        EnemySpawnItem& drop = placed.add<EnemySpawnItem>();
         drop.forceSpawnObj = {rt::Template::find("Level/Coin")};
+        const rt::EntityRef enemy = placed.ref();  // a handle: the dead enemy goes away
         frames(2);
-        for (int hit = 0; hit < 10 && !enemy.destroyed(); ++hit) {
-            if (auto* target = enemy.get<ICanTakeDamage>()) target->TakeDamage(1000, {}, nullptr, {});
+        for (int hit = 0; hit < 10 && enemy && !enemy->destroyed(); ++hit) {
+            if (auto* target = enemy->get<ICanTakeDamage>()) target->TakeDamage(1000, {}, nullptr, {});
             seconds(0.5f);
         }
         seconds(2);
@@ -182,15 +183,16 @@ TEST_F(SpawnersTest, AnAmbushHidesItsMonstersAndHoldsItsBodiesUntilTheCharacterE
 }
 
 TEST_F(SpawnersTest, TheShippedNestSendsItsMinionsUntilAShotBreaksItAndItDropsCoins) {
-    rt::Entity& nest = place("Enemies/Nest", {6, 0});
+    rt::Entity& placed = place("Enemies/Nest", {6, 0});
+    const rt::EntityRef nest = placed.ref();
     seconds(25);
     EXPECT_EQ(live("Minion").size(), 4u) << "four, then it rests";
     for (rt::Entity* minion : live("Minion")) world.destroy(*minion);
-    ICanTakeDamage* target = nest.get<ICanTakeDamage>();
+    ICanTakeDamage* target = nest->get<ICanTakeDamage>();
     ASSERT_NE(target, nullptr) << "a nest can be shot";
     target->TakeDamage(10, {}, nullptr, {});
     frames(1);
-    EXPECT_TRUE(nest.destroyed());
+    EXPECT_FALSE(nest) << "broken";
     EXPECT_FALSE(live("Coin").empty());
 }
 
