@@ -142,9 +142,17 @@ TEST_F(MainMenuScenario, EveryScreenIsPictured) {
     EXPECT_EQ(pause[369]["time"], pause[355]["time"]) << "the pause did not stop the game";
     // Running into the first pit until the lives from the main menu are spent: the continue offer
     // opens, then the game-over panel.
+    // A new game's first level opens on the tutorial as play begins: closed then, and off to the pit.
+    const std::string pick = click(10, kPlay) + click(50, kLevel1);
+    const std::vector<Json> probe = run("--scene MainMenu --frames 400", pick, "begins");
+    const Json* begins = firstRow(probe, "Level 1", "Playing");
+    ASSERT_NE(begins, nullptr) << "level 1 never began";
+    const long long play = (*begins)["frame"];
+    fs::remove_all(saves());  // the probe saw the tutorial: a new game again
+    acceptFirstStartNotice(saves());
     const std::vector<Json> deaths = run("--scene MainMenu --frames 3200" + shot(56, "loading") + shot(2800, "continue-offer") +
                                              shot(3150, "game-over"),
-                                         click(10, kPlay) + click(50, kLevel1) + click(187, kTutorialOk) + "191 Right down\n", "deaths");
+                                         pick + click(play + 5, kTutorialOk) + std::to_string(play + 9) + " Right down\n", "deaths");
     ASSERT_GE(deaths.size(), 3150u);
     EXPECT_EQ(deaths[2799]["state"], "Waiting");
     EXPECT_EQ(deaths[2799]["lives"], 0);

@@ -103,11 +103,12 @@ TEST_F(RemoteProgram, EveryMenuFromTheNoticeToTheGameOverIsWorkedWithArrowsAndRe
 
     // In play the arrows run and Return jumps; the remote's Back pauses. Then the arrows walk the
     // pause panel, Return resumes, and the character runs into the first pit until the lives are spent.
+    // A new game's first level opens on its tutorial: Return closes it (GOT IT is selected).
     Presses pause(playing + 10);
-    pause("AC Back")("Down")("Down")("Up")("Up")("Return");
+    pause("Return")("AC Back")("Down")("Down")("Up")("Up")("Return");
     const std::string level = menus.script() + pause.script() + std::to_string(pause.next() + 10) + " Right down\n";
     std::vector<Json> rows = fresh(args + " --frames " + std::to_string(playing + 4200), level, "offer");
-    expectWalk(rows, pause, {"GamePause/Window/Resume", "GamePause/Window/Restart", "GamePause/Window/Home",
+    expectWalk(rows, pause, {"none", "GamePause/Window/Resume", "GamePause/Window/Restart", "GamePause/Window/Home",
                              "GamePause/Window/Restart", "GamePause/Window/Resume", "none"});
     const long long offer = firstFrame(rows, pause.next(), selecting("SaveMe/Window/PayCoins"));
     ASSERT_GT(offer, 0) << "the continue offer never opened on its first button";
