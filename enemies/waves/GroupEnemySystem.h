@@ -8,6 +8,7 @@
 #include "runtime/core/EntityRef.h"
 #include "runtime/core/FieldCodec.h"
 #include "runtime/core/Vector.h"
+#include "session/IKeySource.h"
 
 namespace rt {
 class AudioSource;
@@ -19,7 +20,7 @@ class Player;
 /// trigger; the camera glides to a point of interest and back while the character is held and a
 /// warning sounds; then the enemies wake all at once or group by group. When the last one is gone
 /// the HUD says the arena is clean and, if configured, the character gets a key. Never re-arms.
-class GroupEnemySystem final : public rt::Behaviour {
+class GroupEnemySystem final : public rt::Behaviour, public IKeySource {
 public:
     using Clip = const rt::AudioClip*;
     enum class SHOWENEMYTYPE { ShowAll, OneByOne };
@@ -59,6 +60,9 @@ public:
     void ShowAllEnemy();
     /// Wakes the next group, its behaviours one frame apart; nothing while a group is waking.
     void ShowNextGroup();
+
+    /// A `KEY` wave hands the session its key when it is cleared.
+    bool givesKey() const override { return getKeyType == GETKEYTYPE::KEY; }
 
     void awake() override;
     void update() override;
