@@ -8,6 +8,7 @@
 #include "world/EffectChoose.h"
 #include "world/EffectChooseHelper.h"
 #include "world/GodItemProp.h"
+#include "world/SpawnItem.h"
 #include "world/SpeedItem.h"
 #include "world/BlackScreenSprite.h"
 #include "world/BlackScreenUI.h"
@@ -217,6 +218,10 @@ void registerEffectVariants(rt::TypeRegistry& r) {
         .field("Effect2", &EffectChooseHelper::Effect2)
         .field("Effect3", &EffectChooseHelper::Effect3)
         .field("scaleWithPlayer", &EffectChooseHelper::scaleWithPlayer);
+    r.add<SpawnItem>("SpawnItem")
+        .field("timeToLive", &SpawnItem::timeToLive)
+        .field("minForce", &SpawnItem::minForce)
+        .field("maxForce", &SpawnItem::maxForce);
     r.add<GodItemProp>("GodItemProp");
     r.add<SpeedItem>("SpeedItem");
 }

@@ -9,6 +9,7 @@
 #include "world/BrokenTreasure.h"
 #include "world/EnemySpawnItem.h"
 #include "world/ItemType.h"
+#include "world/SpawnItem.h"
 
 namespace {
 
@@ -37,6 +38,23 @@ TEST_F(ChestTest, TheShippedChestOpensAtItsFirstHitOnlyAndThrowsItsItemsOnce) {
     EXPECT_EQ(chest.get<rt::SpriteRenderer>()->sprite, rt::Sprite::find("pickups/chest_open"));
     EXPECT_FALSE(chest.get<rt::Collider>()->enabled()) << "nothing stands on or bumps an opened chest";
     for (const ItemType* it : items()) EXPECT_TRUE(it->gravity) << "thrown out, falling";
+}
+
+// The opened chest throws a loose splinter up and out, gone after its time.
+TEST_F(ChestTest, AnOpenedChestThrowsASplinterThatGoesAfterItsTime) {
+    rt::Entity& chest = make("Level/Chest", {20, 0});
+    frames(1);
+    chest.get<BrokenTreasure>()->TakeDamage(10, {}, nullptr, {});
+    frames(1);
+    std::vector<SpawnItem*> loose;
+    world.findObjectsOfType(loose);
+    ASSERT_EQ(loose.size(), 1u);
+    const rt::EntityRef splinter = &loose[0]->entity();
+    const float startY = splinter->position().y;
+    frames(10);
+    EXPECT_GT(splinter->position().y, startY) << "thrown upwards";
+    seconds(1.5f);
+    EXPECT_FALSE(splinter);
 }
 
 TEST_F(ChestTest, ADestroyableChestLeavesOnlyItsEffect) {
