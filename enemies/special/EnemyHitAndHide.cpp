@@ -2,6 +2,7 @@
 
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/EnemyPool.h"
+#include "enemies/special/DeadBody.h"
 #include "enemies/special/SpecialEnemy.h"
 #include "player/Controller2D.h"
 #include "runtime/anim/Animator.h"
@@ -9,7 +10,6 @@
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/Collider.h"
-#include "runtime/physics/Rigidbody2D.h"
 #include "session/SoundManager.h"
 #include "world/SpawnSystemHelper.h"
 
@@ -20,8 +20,6 @@ constexpr float kOutSeconds = 0.5f;        // out before it throws
 constexpr float kThrowSeconds = 1.5f;      // from the throw to hiding again
 constexpr rt::Vec2 kAimOffset{0, 1};       // aims above the character's feet
 constexpr int kKeepConfigured = -1;        // the projectile's own damage and speed
-constexpr float kBodyGravity = 2;
-constexpr float kBodyHop = 5;              // units/s up as it dies
 constexpr float kFallOutSpeed = 8;
 constexpr float kBodySeconds = 1;
 constexpr int kPooledCopies = 3;
@@ -95,12 +93,7 @@ void EnemyHitAndHide::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*i
     isDead = true;
     SoundManager::PlaySfx(soundDead);
     stopAllRoutines();
-    auto* body = entity().get<rt::Rigidbody2D>();
-    if (!body) body = &entity().add<rt::Rigidbody2D>();
-    body->gravityScale = kBodyGravity;
-    body->applySettings();
-    body->setBodyType(rt::RigidbodyType2D::Dynamic);
-    body->setVelocity({0, kBodyHop});
+    dropDeadBody(entity());
     if (col) col->setEnabled(false);
     switch (dieBehavior) {
     case DIEBEHAVIOR::FALLOUT:

@@ -3,18 +3,16 @@
 #include <algorithm>
 
 #include "enemies/CheckTargetHelper.h"
+#include "enemies/special/DeadBody.h"
 #include "enemies/special/SpecialEnemy.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/Collider.h"
-#include "runtime/physics/Rigidbody2D.h"
 #include "runtime/render/LineRenderer.h"
 #include "session/SoundManager.h"
 
 namespace {
-constexpr float kBodyGravity = 2;     // gravity scale of the falling body
-constexpr float kBodyHop = 5;         // units/s up as it lets go
 constexpr float kBodySeconds = 1.5f;  // until the body is gone
 }  // namespace
 
@@ -82,12 +80,7 @@ void EnemySpider::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*insti
 void EnemySpider::die() {
     isDead = true;
     stopAllRoutines();
-    auto* body = entity().get<rt::Rigidbody2D>();
-    if (!body) body = &entity().add<rt::Rigidbody2D>();
-    body->gravityScale = kBodyGravity;
-    body->applySettings();
-    body->setBodyType(rt::RigidbodyType2D::Dynamic);
-    body->setVelocity({0, kBodyHop});
+    dropDeadBody(entity());
     if (rt::LineRenderer* line = thread()) line->setPositionCount(0);
     world().destroy(entity(), kBodySeconds);
     for (const auto& b : entity().behaviours())
