@@ -13,7 +13,7 @@ HURT = {"p": "w", "P": "G", "n": "w", "N": "G", "o": "w", "r": "w", "R": "G", "m
 
 
 def sheets(palette, art_dir):
-    sheet = Sheet("specials", palette)
+    sheet = Sheet("strange", palette)
     sheet.clip("spider_hang", [spider(step) for step in range(2)], 4, True, TOP)
     sheet.clip("spider_hurt", [spider(0).recoloured(HURT)], 1, False, TOP)
     sheet.clip("spider_dead", [spider(0, dead=True).upside_down()], 1, False, CENTRE)
