@@ -6,6 +6,7 @@
 #include "bosses/BossManager.h"
 #include "bosses/Boss_SuperAttackFlame.h"
 #include "bosses/CloseGateBoss.h"
+#include "bosses/hogrider/HogriderRegistration.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -187,4 +188,6 @@ void registerBossBehaviours() {
     registerBossAttacks(boss);
     registerBossState(boss);
     registerBossOperations(boss);
+    // The charging boss.
+    registerHogriderBoss(r);
 }

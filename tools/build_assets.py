@@ -30,6 +30,7 @@ from art import shop  # noqa: E402
 from art import enemies_flying  # noqa: E402
 from art import enemies_special  # noqa: E402
 from art import collapse  # noqa: E402
+from art import boss_hogrider  # noqa: E402  (the charging boss)
 
 SPRITE_MODULES = [hero, items, level, effects, projectiles, enemies, ui, backgrounds, mainmenu,
                   enemies_ground, platforms, boss, enemies_armed, traps, pickups]
@@ -41,6 +42,7 @@ SPRITE_MODULES += [waves]  # enemy waves
 SPRITE_MODULES += [enemies_flying]
 SPRITE_MODULES += [enemies_special]
 SPRITE_MODULES += [collapse]
+SPRITE_MODULES += [boss_hogrider]  # the charging boss
 
 
 def build_sprites(out, preview):

@@ -358,3 +358,25 @@ EFFECTS.update({
     "boulder_thud": [dict(length=0.35, wave_kind="triangle", freq=70, freq_end=35, volume=0.6, decay=1.3),
                      dict(length=0.2, wave_kind="noise", freq=900, freq_end=200, volume=0.35, decay=2, lowpass=0.3)],
 })
+
+
+# The charging boss: the boar's squeal as it charges, the crash into a wall (a thud and a crack of
+# stone), the warble of a dazed head, a grunt when hurt, a squeal sinking into a groan at its death,
+# and a snort as it gets up and sizes up the character again.
+EFFECTS.update({
+    "hog_charge": [dict(length=0.45, wave_kind="square", duty=0.3, freq=700, freq_end=1300, volume=0.25, decay=1.1,
+                        vibrato=(30, 3)),
+                   dict(length=0.5, wave_kind="noise", freq=600, freq_end=300, volume=0.3, decay=0.9, lowpass=0.2)],
+    "hog_crash": [dict(length=0.4, wave_kind="triangle", freq=80, freq_end=30, volume=0.6, decay=1.4),
+                  dict(length=0.35, wave_kind="noise", freq=2500, freq_end=200, volume=0.55, decay=1.6, lowpass=0.35)],
+    "hog_crack": [dict(at=0.05, length=0.12, wave_kind="noise", freq=6000, freq_end=1500, volume=0.35, decay=2.5)],
+    "hog_stunned": arpeggio(["E6", "C6", "E6", "C6", "E6"], 0.09, 0.1, wave_kind="triangle", volume=0.22, decay=1.5,
+                            vibrato=(12, 0.5)),
+    "hog_hurt": [dict(length=0.25, wave_kind="square", duty=0.5, freq=330, freq_end=160, volume=0.3, decay=1.5,
+                      vibrato=(24, 3))],
+    "hog_snort": [dict(length=0.18, wave_kind="noise", freq=900, freq_end=400, volume=0.35, decay=2, lowpass=0.25),
+                  dict(at=0.2, length=0.14, wave_kind="noise", freq=800, freq_end=350, volume=0.3, decay=2, lowpass=0.25)],
+    "hog_die": [dict(length=0.5, wave_kind="square", duty=0.3, freq=1100, freq_end=500, volume=0.25, decay=1,
+                     vibrato=(30, 4)),
+                dict(at=0.4, length=1.0, wave_kind="square", duty=0.5, freq=200, freq_end=40, volume=0.3, decay=0.8)],
+})
