@@ -14,7 +14,7 @@ def sheets(palette, art_dir):
     sheet.clip("idle", [rider(breath=b) for b in (0, 1, 1, 0)], 4, True)
     sheet.clip("run", [rider(gallop=g, lean=3) for g in range(4)], 12, True)
     sheet.clip("stunned", [rider(dazed=True, sway=s) for s in (0, 1, 0, -1)], 6, True)
-    sheet.clip("hurt", [rider(lean=-3).recoloured(HURT)], 1, False)
+    sheet.clip("hurt", [rider(lean=-3).recoloured(HURT), rider(lean=-3)], 12, False)
     sheet.clip("die", [rider(lean=-3), rolled(1), rolled(2), rolled(3)], 6, False)
     sheet.clip("stars", [stars(turn) for turn in range(4)], 10, True, CENTRE)
     sheet.clip("crash", [dust(size) for size in range(4)], 12, False, CENTRE)

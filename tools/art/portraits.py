@@ -30,6 +30,8 @@ def sheets(palette, art_dir):
         sheet.frame(f"hero_{mood}", hero(mood), CENTRE)
     for mood in BRUTE_MOODS:
         sheet.frame(f"brute_{mood}", brute(mood), CENTRE)
+    for mood in RIDER_MOODS:  # the boar's rider
+        sheet.frame(f"rider_{mood}", rider(mood), CENTRE)
     return [sheet, signs(palette, art_dir), tutorial(palette, art_dir), comic(palette, art_dir)]
 
 
@@ -109,6 +111,32 @@ def brute(mood):
         c.set(x, 31, "e")
     _brows(c, 24, 36, mood, "K")
     _mouth(c, 30, 44, mood, "k")
+    return c
+
+
+# The boar's rider, the second world's boss: a sunburnt brute in a horned helmet with a tusk of a
+# tooth, on a backdrop of the boar's brown.
+RIDER_MOODS = ("normal", "angry", "smile")
+
+
+def rider(mood):
+    c = Canvas(SIZE, SIZE)
+    _backdrop(c, "r" if mood == "angry" else "d", "D")
+    head = Canvas(SIZE, SIZE)
+    head.ellipse(32, 62, 24, 11, "h")  # shoulders in a hide jerkin
+    head.ellipse(31, 37, 16, 15, "s")
+    head.ellipse(31, 46, 10, 6, "S")  # jaw
+    head.rect(14, 17, 34, 9, "g")  # helmet
+    head.rect(14, 24, 34, 3, "K")
+    for side in (-1, 1):  # horns
+        x = 31 + side * 14
+        head.polygon([(x, 19), (x + side * 4, 23), (x + side * 8, 5)], "w")
+    c.paste(head.outlined())
+    for x in (25, 37):
+        c.rect(x - 1, 31, 3, 3, "k")
+    _brows(c, 25, 37, mood, "h")
+    _mouth(c, 31, 44, mood, "k")
+    c.polygon([(33, 44), (36, 44), (35, 39)], "w")  # the tusk of a tooth
     return c
 
 
