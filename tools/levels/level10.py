@@ -55,7 +55,7 @@ for x in range(W):
 for i, x in enumerate(range(3, GATE_X - 4, 6)):
     if x not in POOL and x not in LAKE and x not in CANAL:
         put(deco, x, GROUND_ROW - 1, TUFTS[i % len(TUFTS)])
-plank(21, 24, 9)                     # the secret shelf, y 11, beside the lift's top
+plank(20, 23, 9)                     # the secret shelf, y 11, beside the lift's top
 plank(44, 46, 12)                    # a plank over the bat's path, y 8
 for row in (10, 11):                 # a stone that turns the bat
     put(ground, 52, row, BLOCK)
@@ -109,8 +109,8 @@ objects = [
          {"name": "DialogUITrigger.limitRightPos", "type": "float", "value": WALL_X + 1 - (GATE_X + 6)}]),
 ]
 pickups = [obj(f"Coin {i + 1}", "Level/Coin", 5 + i, 5.7) for i in range(4)]
-pickups += [obj(f"Secret Coin {i + 1}", "Level/Coin", 21.5 + i, 11.7) for i in range(4)]
-pickups += [obj("Secret Heart", "Level/Heart", 23, 12.5)]
+pickups += [obj(f"Secret Coin {i + 1}", "Level/Coin", 20.5 + i, 11.7) for i in range(4)]
+pickups += [obj("Secret Heart", "Level/Heart", 22, 12.5)]
 pickups += [obj(f"Lake Coin {i + 1}", "Level/Coin", x, 7) for i, x in enumerate((30, 31, 37, 38))]
 pickups += [obj(f"Plank Coin {i + 1}", "Level/Coin", x, 8.7) for i, x in enumerate((44.5, 45.5, 46.5))]
 pickups += [obj("Heart 1", "Level/Heart", 62, 5.7), obj("Darts 1", "Level/DartAmmo", 70, 5.5)]
