@@ -2,7 +2,7 @@
 """Writes Level Map 10, the end of the second world: a short run over its water, on carts that ride
 across a lake and up to a coin shelf, past its swimmers, fish and a bat, to the boar rider's arena:
 a flat floor between the gate that shuts behind the hero and a wall the boar crashes into. A coin
-shelf above the first pool, reached from the lift, is the secret.
+shelf at the top of the lift past the first pool is the secret.
 
     python3 tools/levels/level10.py "assets/templates/LevelMap/Final Level/Level Map 10.tmj"
 """
@@ -11,37 +11,19 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from mapfile import save  # noqa: E402
+from mapmaker import MapMaker  # noqa: E402
 
 W, H = 112, 20
 GROUND_ROW = 15          # the ground's top tiles: its surface is at y 5
 SURFACE = H - GROUND_ROW
-TOP, FILL, BLOCK, PLANK_L, PLANK, PLANK_R = 2, 10, 6, 21, 22, 23
+BLOCK = 6
 COLUMN_TOP, COLUMN = 4, 12
 TUFTS = (41, 44, 45, 48)
 GATE_X, WALL_X = 78, W - 1   # the arena: the gate's column and the far wall's
 
 
-def layer(lid, name):
-    return {"id": lid, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": W, "height": H,
-            "opacity": 1, "visible": True, "data": [0] * (W * H)}
-
-
-deco, ground, plat = layer(1, "Decoration"), layer(2, "Ground"), layer(3, "Platforms")
-
-
-def put(lay, x, row, gid):
-    lay["data"][row * W + x] = gid
-
-
-def column(x, top_row, top=TOP, fill=FILL):
-    put(ground, x, top_row, top)
-    for row in range(top_row + 1, H):
-        put(ground, x, row, fill)
-
-
-def plank(x0, x1, row):
-    for x in range(x0, x1 + 1):
-        put(plat, x, row, PLANK_L if x == x0 else PLANK_R if x == x1 else PLANK)
+maker = MapMaker(W, H)
+deco, ground, put, column, plank = maker.deco, maker.ground, maker.put, maker.column, maker.plank
 
 
 POOL, LAKE, CANAL = range(12, 17), range(26, 42), range(54, 59)
@@ -60,24 +42,7 @@ plank(44, 46, 12)                    # a plank over the bat's path, y 8
 for row in (10, 11):                 # a stone that turns the bat
     put(ground, 52, row, BLOCK)
 
-oid = [0]
-
-
-def obj(name, typ, x, y, props=None, w=0, h=0, polyline=None):
-    """A point at world (x, y), or a rectangle from its bottom-left (x, y), w by h units."""
-    oid[0] += 1
-    o = {"id": oid[0], "name": name, "type": typ}
-    if w == 0:
-        o["point"] = True
-    o.update({"x": x * 32, "y": (H - y - h) * 32, "width": w * 32, "height": h * 32, "rotation": 0, "visible": True})
-    if polyline:
-        del o["point"]
-        o["polyline"] = [{"x": dx * 32, "y": -dy * 32} for dx, dy in polyline]
-    if props:
-        o["properties"] = props
-    return o
-
-
+obj = maker.obj
 FERRY = [{"name": "PlatformControllerNEW.moveWhenPlayer", "type": "bool", "value": True}]
 boss = obj("Boss", "Bosses/HogRider", WALL_X - 4, SURFACE)
 objects = [
@@ -117,15 +82,4 @@ pickups += [obj("Heart 1", "Level/Heart", 62, 5.7), obj("Darts 1", "Level/DartAm
 pickups += [obj("Arena Heart 1", "Level/Heart", GATE_X + 12, 8.5), obj("Arena Heart 2", "Level/Heart", WALL_X - 10, 8.5),
             obj("Arena Darts", "Level/DartAmmo", GATE_X + 17, 5.5)]
 
-m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
-     "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": 32, "tilewidth": 32, "type": "map",
-     "version": "1.8", "nextlayerid": 6, "nextobjectid": oid[0] + 1,
-     "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
-     "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
-     "layers": [deco, ground, plat,
-                {"id": 4, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "opacity": 1,
-                 "visible": True, "x": 0, "y": 0, "objects": objects},
-                {"id": 5, "name": "Pickups", "type": "objectgroup", "draworder": "topdown", "opacity": 1,
-                 "visible": True, "x": 0, "y": 0, "objects": pickups}]}
-
-save(m, sys.argv[1])
+save(maker.map(objects, pickups), sys.argv[1])
