@@ -91,6 +91,15 @@ def hero(mood):
     return c
 
 
+def _horned_helmet(c):
+    """The iron helmet with two horns that both bosses wear."""
+    c.rect(13, 16, 36, 10, "g")
+    c.rect(13, 24, 36, 3, "K")
+    for side in (-1, 1):
+        x = 31 + side * 15
+        c.polygon([(x, 18), (x + side * 4, 22), (x + side * 9, 3)], "w")
+
+
 def brute(mood):
     c = Canvas(SIZE, SIZE)
     _backdrop(c, "m" if mood == "angry" else "t", "R")
@@ -98,11 +107,7 @@ def brute(mood):
     head.ellipse(32, 62, 26, 12, "u")  # shoulders of stone
     head.ellipse(31, 36, 17, 16, "u")
     head.ellipse(30, 44, 11, 7, "t")  # jaw
-    head.rect(13, 16, 36, 10, "g")  # helmet
-    head.rect(13, 24, 36, 3, "K")
-    for side in (-1, 1):  # horns
-        x = 31 + side * 15
-        head.polygon([(x, 18), (x + side * 4, 22), (x + side * 9, 3)], "w")
+    _horned_helmet(head)
     for x, y in ((40, 32), (21, 41)):  # cracks
         head.capsule(x, y, x + 3, y + 4, 0.6, "U")
     c.paste(head.outlined())
@@ -126,11 +131,7 @@ def rider(mood):
     head.ellipse(32, 62, 24, 11, "h")  # shoulders in a hide jerkin
     head.ellipse(31, 37, 16, 15, "s")
     head.ellipse(31, 46, 10, 6, "S")  # jaw
-    head.rect(14, 17, 34, 9, "g")  # helmet
-    head.rect(14, 24, 34, 3, "K")
-    for side in (-1, 1):  # horns
-        x = 31 + side * 14
-        head.polygon([(x, 19), (x + side * 4, 23), (x + side * 8, 5)], "w")
+    _horned_helmet(head)
     c.paste(head.outlined())
     for x in (25, 37):
         c.rect(x - 1, 31, 3, 3, "k")
