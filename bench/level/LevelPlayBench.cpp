@@ -94,4 +94,9 @@ BENCHMARK(BM_PlayLevel8)->Iterations(4000)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel9(benchmark::State& state) { playLevel(state, "Level 9", "tests/level-data/level9-finish.input"); }
 BENCHMARK(BM_PlayLevel9)->Iterations(3400)->Unit(benchmark::kMicrosecond);
 
+// The end of the second world: the carts over the lake, its swimmers and fish, then the boar rider
+// charging from wall to wall until it falls.
+void BM_PlayLevel10(benchmark::State& state) { playLevel(state, "Level 10", "tests/level-data/level10-finish.input"); }
+BENCHMARK(BM_PlayLevel10)->Iterations(4290)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
