@@ -135,9 +135,9 @@ mechanisms += [obj("Dark Room 2", "Level/DarkRoom", 127, S + 2),
                obj("Pulley 2", "Level/Pulley", 136, S),
                obj("Pit 2", "Level/DeadZone", 138, 0.5, w=6, h=1),
                obj("Spring 3", "Level/Spring", 146, S)]
-# The workshop: a gate opening to its plate, a barrel under a spinner that comes out as the
-# character walks in, a laser hung in a tunnel that two shots at its target turn along the ceiling
-# onto a mirror, which sends it up a shaft.
+# The workshop: a gate opening to its plate, a barrel under a spinning bar that a jump would meet,
+# a laser hung in a tunnel that two shots at its target turn along the ceiling onto a mirror, which
+# sends it up a shaft.
 objects.append(obj("Checkpoint 4", "Level/Checkpoint", 158, S))
 mechanisms += [obj("Workshop Gate", "Level/Gate", 166, S),
                obj("Spinner", "Level/Spinner", 176.5, S + 3.1),
