@@ -74,9 +74,10 @@ BENCHMARK(BM_PlayLevel2)->Iterations(3300)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel3(benchmark::State& state) { playLevel(state, "Level 3", "tests/level-data/level3-finish.input"); }
 BENCHMARK(BM_PlayLevel3)->Iterations(4800)->Unit(benchmark::kMicrosecond);
 
-// The mechanisms: springs, plates and gates, teleports, dark rooms, pulleys, pendulum and spinners.
+// The mechanisms: springs, plates and gates, teleports, dark rooms, pulleys, pendulum and spinners,
+// then the workshop: a gate, a barrel under a spinning bar, a laser turned onto a mirror.
 void BM_PlayLevel4(benchmark::State& state) { playLevel(state, "Level 4", "tests/level-data/level4-finish.input"); }
-BENCHMARK(BM_PlayLevel4)->Iterations(3150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLevel4)->Iterations(4600)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayLevel6(benchmark::State& state) { playLevel(state, "Level 6", "tests/level-data/mainmenu/level6-finish.input"); }
 BENCHMARK(BM_PlayLevel6)->Iterations(1700)->Unit(benchmark::kMicrosecond);
@@ -90,9 +91,10 @@ BENCHMARK(BM_PlayLevel7)->Iterations(3020)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel8(benchmark::State& state) { playLevel(state, "Level 8", "tests/level-data/level8-finish.input"); }
 BENCHMARK(BM_PlayLevel8)->Iterations(4000)->Unit(benchmark::kMicrosecond);
 
-// Ground that gives way: planks, spiked blocks, ledges, phantom rows, the crates, the boulder, the plate.
+// Ground that gives way: planks, spiked blocks, ledges, phantom rows, the crates, the boulder, the plate;
+// then the far shore: a grunt to stomp, ledges under a lane of shots, a mine in a ditch, a saw.
 void BM_PlayLevel9(benchmark::State& state) { playLevel(state, "Level 9", "tests/level-data/level9-finish.input"); }
-BENCHMARK(BM_PlayLevel9)->Iterations(3400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLevel9)->Iterations(4500)->Unit(benchmark::kMicrosecond);
 
 // The end of the second world: the carts over the lake, its swimmers and fish, then the boar rider
 // charging from wall to wall until it falls.
