@@ -1,5 +1,6 @@
 // The opening comic through the program: its pages run on their timer into the scene it names, and
-// a skip goes there at once. A new game starting Level 1 from the map sees it first, once.
+// a skip goes there at once. A new game starting Level 1 from the map sees the opening comic first,
+// once; the ending comic goes on to the main menu.
 #include <string>
 #include <vector>
 
@@ -19,12 +20,21 @@ long long firstFrameIn(const std::vector<Json>& rows, const std::string& scene) 
 }
 
 TEST_F(StoryProgram, ThePagesRunIntoTheSceneItNames) {
-    // One second before the first page, the three pages' 4 + 4.5 + 4 seconds, two of fade: 15.5 s.
-    const long long loadBegins = 930;
-    const std::vector<Json> rows = run("--scene Story --frames 1000", "", "pages");
-    const long long arrives = firstFrameIn(rows, "Level 1");
-    EXPECT_GE(arrives, loadBegins) << "left before the last page and the fade";
-    EXPECT_LE(arrives, loadBegins + 30);
+    struct Case {
+        const char* comic;
+        const char* next;
+        long long loadBegins;
+    };
+    // One second before the first page, the pages' times, two of fade: 1 + 4 + 4.5 + 4 + 2 = 15.5 s
+    // for the opening, 1 + 3 x 4.5 + 3 + 2 = 19.5 s for the ending.
+    for (const Case c : {Case{"Story", "Level 1", 930}, Case{"Ending", "MainMenu", 1170}}) {
+        SCOPED_TRACE(c.comic);
+        const std::vector<Json> rows =
+            run(std::string("--scene ") + c.comic + " --frames " + std::to_string(c.loadBegins + 60), "", c.comic);
+        const long long arrives = firstFrameIn(rows, c.next);
+        EXPECT_GE(arrives, c.loadBegins) << "left before the last page and the fade";
+        EXPECT_LE(arrives, c.loadBegins + 30);
+    }
 }
 
 TEST_F(StoryProgram, ASkipGoesStraightToTheSceneItNames) {
