@@ -89,7 +89,7 @@ BENCHMARK(BM_PlayLevel7)->Iterations(3020)->Unit(benchmark::kMicrosecond);
 // The strange ones: spider, jumpers, hider, flame spirits and jets, turrets, popper, hanging monster,
 // the tank, a snail and a blob.
 void BM_PlayLevel8(benchmark::State& state) { playLevel(state, "Level 8", "tests/level-data/level8-finish.input"); }
-BENCHMARK(BM_PlayLevel8)->Iterations(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLevel8)->Iterations(4400)->Unit(benchmark::kMicrosecond);
 
 // Ground that gives way: planks, spiked blocks, ledges, phantom rows, the crates, the boulder, the plate;
 // then the far shore: a grunt to stomp, ledges under a lane of shots, a mine in a ditch, a saw.

@@ -8,7 +8,8 @@
 - tutorial: the tutorial's pictures, 160x96: the hero doing each thing beside the keys and the
   on-screen button that do it (centre).
 - comic: the opening comic's pages, 320x180 (centre): the valley at peace, the brute barring its
-  road with the gate, the hero setting out.
+  road with the gate, the hero setting out; and the ending's: the bomber falling over the volcanic
+  land, the road home, the hero back at the house under the morning sun.
 """
 import os
 
@@ -351,10 +352,78 @@ def comic_set_out(parts):
     return c.outlined()
 
 
+# The ending comic ------------------------------------------------------------------------------
+
+def _facing_left(figure):
+    out = Canvas(figure.width, figure.height)
+    out.blit(["".join(row) for row in figure.pixels], 0, 0, flip=True)
+    return out
+
+
+def _bomber():
+    """The last boss's flying bomber, nose down: a grey hull, a stub wing, a burning engine."""
+    c = Canvas(72, 40)
+    c.polygon([(4, 8), (60, 22), (66, 30), (54, 32), (2, 16)], "g")  # the hull
+    c.polygon([(4, 8), (10, 0), (16, 10)], "K")                      # the tail fin
+    c.polygon([(24, 16), (44, 20), (30, 34)], "K")                   # the wing
+    c.rect(18, 11, 30, 2, "G")
+    c.ellipse(58, 26, 4, 3, "c")                                     # the cockpit glass
+    c.ellipse(34, 26, 6, 5, "o")                                     # the engine on fire
+    c.ellipse(34, 26, 3, 3, "y")
+    return c.outlined()
+
+
+def ending_fall(parts):
+    """Over the volcanic land the bomber falls in flames; the hero stands below, blaster raised."""
+    c = _landscape("R", "D", "K")
+    c.polygon([(170, 140), (236, 48), (300, 140)], "U")  # the volcano
+    c.polygon([(224, 64), (236, 48), (248, 64)], "o")
+    c.capsule(236, 64, 230, 120, 2, "r")                  # lava down its side
+    for i, (x, y) in enumerate(((54, 20), (70, 32), (88, 42), (104, 50))):
+        c.ellipse(x, y, 7 + i * 2, 5 + i, "Z" if i % 2 else "z")  # the smoke it leaves
+    c.paste(_bomber(), 104, 38)
+    for x, y in ((186, 84), (196, 72), (178, 70)):
+        c.ellipse(x, y, 4, 4, "y")                        # sparks
+    hero_figure = hero_art.draw(parts, hero_art.pose(front_arm=(150, 160)), (parts["gun"], (3, 3)))
+    c.paste(hero_figure, 60, 146 - hero_figure.height)
+    return c.outlined()
+
+
+def ending_road_home(parts):
+    """Evening: the hero walks west along the road, the smoking volcano far behind, the hills ahead."""
+    c = _landscape("P", "v", "n")
+    c.ellipse(34, 40, 18, 18, "o")                        # the setting sun ahead
+    c.polygon([(250, 140), (290, 92), (330, 140)], "U")   # the volcano behind
+    c.ellipse(292, 80, 10, 6, "Z")
+    c.rect(0, 146, PAGE_W, 8, "t")
+    walk = hero_art.draw(parts, hero_art.pose(front_leg=(25, 0), back_leg=(-25, 0), back_arm=(-20, 20)),
+                         (parts["gun"], (3, 3)))
+    c.paste(_facing_left(walk), 150, 146 - walk.height)
+    return c.outlined()
+
+
+def ending_home(parts):
+    """Morning in the valley: the hero waves at the door of the house, the road east open again."""
+    c = _landscape("A", "v", "n")
+    c.ellipse(250, 40, 20, 20, "y")
+    c.ellipse(250, 40, 14, 14, "e")
+    _house(c, 120)
+    c.rect(164, 146, 156, 8, "t")
+    for x in (40, 70, 260, 290):
+        c.ellipse(x, 140, 6, 5, "N")                      # bushes
+        c.set(x, 137, "m")
+    hero_figure = hero_art.draw(parts, hero_art.pose(front_arm=(160, 170)), (parts["gun"], (3, 3)))
+    c.paste(hero_figure, 180, 146 - hero_figure.height)
+    return c.outlined()
+
+
 def comic(palette, art_dir):
     parts = load(os.path.join(art_dir, "hero.txt"), palette)
     sheet = Sheet("comic", palette)
     sheet.frame("page_1", comic_home(parts), CENTRE)
     sheet.frame("page_2", comic_gate(), CENTRE)
     sheet.frame("page_3", comic_set_out(parts), CENTRE)
+    sheet.frame("ending_1", ending_fall(parts), CENTRE)
+    sheet.frame("ending_2", ending_road_home(parts), CENTRE)
+    sheet.frame("ending_3", ending_home(parts), CENTRE)
     return sheet
