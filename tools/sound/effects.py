@@ -358,3 +358,11 @@ EFFECTS.update({
     "boulder_thud": [dict(length=0.35, wave_kind="triangle", freq=70, freq_end=35, volume=0.6, decay=1.3),
                      dict(length=0.2, wave_kind="noise", freq=900, freq_end=200, volume=0.35, decay=2, lowpass=0.3)],
 })
+
+# The volcanic land's lava.
+EFFECTS.update({
+    # Something falls into the lava: a hiss with a low bubbling gulp.
+    "lava_hiss": [dict(length=0.5, wave_kind="noise", freq=3500, freq_end=900, volume=0.4, decay=1.4, lowpass=0.5),
+                  dict(at=0.05, length=0.3, wave_kind="triangle", freq=110, freq_end=60, volume=0.35, decay=1.5,
+                       vibrato=(14, 8))],
+})
