@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Builds Level 13's map, mechanisms under pressure: python3 tools/levels/level13.py [OUT.tmj]
+
+A crate shot onto a plate lifts the first bars (and from its top a double jump reaches the secret
+plank over them); a cart held by its switch crosses the lava under a bat; a barrel blocks the way
+while a boulder drops behind; a pulley over the lava; the forge's arena, whose last enemy leaves the
+key to the locked gate; falling spiked blocks, a pendulum and a diving crow; a cart that climbs to
+the high ground under more bats; a helicopter, a step spinner, planks over lava and the flag."""
+import os
+import sys
+
+from volcanic import ARROW, BUSH, FENCE, MUSHROOM, ROCK, SIGN, TUFT, LevelMap
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets/templates/LevelMap/Final Level/Level Map 13.tmj")
+W, H = 190, 20
+GROUND = 6        # world y of the ground's top
+HIGH = 9          # world y of the high ground after the climbing cart
+LAVA = 3          # world y of the lava's surface
+PLATE = 23        # the plate's socket, a tile deep
+# Lava pools: x ranges without ground, end exclusive.
+CART_LAVA, PULLEY_LAVA, CLIMB_LAVA, PLANK_LAVA = (30, 43), (62, 68), (126, 140), (168, 174)
+DECORATION = [(2, ARROW), (7, ROCK), (12, TUFT), (46, BUSH), (58, ROCK), (70, SIGN), (90, TUFT), (103, ROCK),
+              (118, MUSHROOM), (124, FENCE)]
+HIGH_DECORATION = [(145, TUFT), (158, ROCK), (178, BUSH), (186, ARROW)]
+
+
+def tiles(m):
+    m.land(0, PLATE, GROUND)
+    m.land(PLATE, PLATE + 1, GROUND - 1)
+    m.land(PLATE + 1, CART_LAVA[0], GROUND)
+    m.land(CART_LAVA[1], PULLEY_LAVA[0], GROUND)
+    m.land(PULLEY_LAVA[1], CLIMB_LAVA[0], GROUND)
+    m.land(CLIMB_LAVA[1], PLANK_LAVA[0], HIGH)
+    m.land(PLANK_LAVA[1], W, HIGH)
+    for pool in (CART_LAVA, PULLEY_LAVA, CLIMB_LAVA, PLANK_LAVA):
+        m.lava_pool(*pool, LAVA)
+    m.walls(GROUND + 10)
+    m.plank(21, 26, 11)  # the secret over the first bars
+    m.decorate(DECORATION, GROUND)
+    m.decorate(HIGH_DECORATION, HIGH)
+
+
+def level_objects(o):
+    o.add("Start", "Level/StartPoint", 3.5, GROUND)
+    o.add("Checkpoint", "Level/Checkpoint", 45, GROUND)
+    o.add("Checkpoint 2", "Level/Checkpoint", 101, GROUND)
+    o.add("Checkpoint 3", "Level/Checkpoint", 142, HIGH)
+    o.add("Finish", "Level/FinishFlag", 185, HIGH)
+
+
+def mechanisms(o):
+    o.add("Crate", "Level/PushCrate", 19.5, GROUND)
+    bars = o.add("Plate Bars", "Level/GateBars", 27.5, GROUND)
+    o.add("Plate", "Level/PressureSwitch", PLATE + 0.5, GROUND,
+          {"PressureSwitchEvent.target": ("object", bars["id"]), "PressureSwitchEvent.targetObject": ("object", bars["id"])})
+    cart = o.add("Cart", "Level/MovingPlatform", CART_LAVA[0] + 1.5, GROUND - 0.25,
+                 polyline=[(0, 0), (CART_LAVA[1] - CART_LAVA[0] - 3, 0)])
+    o.add("Cart Switch", "Level/PlatformSwitch", CART_LAVA[1] + 1.5, GROUND,
+          {"PlatformControllerSwitcher.targetControl": ("object", cart["id"])})
+    o.add("Barrel", "Level/Barrel", 52.5, GROUND)
+    o.add("Boulder Drop", "Level/BoulderDrop", 55, GROUND)
+    o.add("Pulley", "Level/Pulley", PULLEY_LAVA[0] + 1, GROUND)
+    o.add("Gate", "Level/LockedGate", 97.5, GROUND)
+    for i, x in enumerate((106.5, 109.5)):
+        o.add(f"Spiked Block {i + 1}", "Level/FallingSpikedBlock", x, GROUND + 4)
+    # Shot, it swings out of the way and harms nobody; unshot, it bars the path.
+    o.add("Pendulum", "Level/Pendulum", 114.5, GROUND + 4.5, {"SmartRotationObject.disableColliderWhenWork": True})
+    # Quicker than the first, so nobody waits long for it at either end; it stops a little above the
+    # high ground, so the step off it is a step down.
+    rise = HIGH - GROUND + 0.25
+    o.add("Climbing Cart", "Level/MovingPlatform", CLIMB_LAVA[0] + 1.5, GROUND - 0.25,
+          {"PlatformControllerNEW.speed": 3.0, "PlatformControllerNEW.waitTime": 0.5},
+          polyline=[(0, 0), (7, 0), (7, rise), (CLIMB_LAVA[1] - CLIMB_LAVA[0] - 3, rise)])
+    o.add("Step Spinner", "Level/StepSpinner", 162.5, HIGH + 2.2)
+    for i in range(PLANK_LAVA[1] - PLANK_LAVA[0]):
+        o.add(f"Plank {i + 1}", "Level/FallingBridge", PLANK_LAVA[0] + 0.5 + i, HIGH - 0.125)
+
+
+def enemies(o):
+    # The bats fly low enough to be shot, and to be met by whoever does not.
+    o.add("Bat", "Enemies/Bat", 12, GROUND + 0.9)
+    o.add("Lava Bat", "Enemies/Bat", 37, GROUND + 0.9)
+    look = o.add("Arena Look", "", 84, 7.5)
+    o.add("Arena", "Enemies/Waves/ForgeArena", 72, GROUND, {"GroupEnemySystem.targetCameraLook": ("object", look["id"])})
+    o.add("Crow", "Enemies/Bird", 148, HIGH + 4)
+    o.add("Climb Bat", "Enemies/Bat", 131, GROUND + 0.9)
+
+
+def pickups(o):
+    for i in range(4):
+        o.add(f"Coin {i + 1}", "Level/Coin", 5 + i, GROUND + 0.7)
+    for i in range(6):  # the secret over the first bars
+        o.add(f"Secret Coin {i + 1}", "Level/Coin", 21.5 + 0.8 * i, 11.3)
+    for i in range(4):
+        o.add(f"Arena Coin {i + 1}", "Level/Coin", 99 + 0.8 * i, GROUND + 0.7)
+    for i in range(4):
+        o.add(f"High Coin {i + 1}", "Level/Coin", 176 + i, HIGH + 0.7)
+    o.add("Heart", "Level/Heart", 47, GROUND + 1.2)
+    o.add("Heart 2", "Level/Heart", 102.5, GROUND + 1.2)
+    o.add("Heart 3", "Level/Heart", 143.5, HIGH + 1.2)
+    o.add("Darts", "Level/DartAmmo", 70, GROUND + 0.7)
+
+
+def main():
+    m = LevelMap(W, H)
+    tiles(m)
+    level_objects(m.object_layer("Objects"))
+    mechanisms(m.object_layer("Mechanisms"))
+    enemies(m.object_layer("Enemies"))
+    pickups(m.object_layer("Pickups"))
+    m.save(sys.argv[1] if len(sys.argv) > 1 else OUT)
+
+
+if __name__ == "__main__":
+    main()
