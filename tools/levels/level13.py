@@ -4,8 +4,8 @@
 A crate shot onto a plate lifts the first bars (and from its top a double jump reaches the secret
 plank over them); a cart held by its switch crosses the lava under a bat; a barrel blocks the way
 while a boulder drops behind; a pulley over the lava; the forge's arena, whose last enemy leaves the
-key to the locked gate; falling spiked blocks, a pendulum and a diving crow; a cart that climbs to
-the high ground under more bats; a helicopter, a step spinner, planks over lava and the flag."""
+key to the locked gate; falling spiked blocks and a pendulum to shoot aside; a cart that climbs to
+the high ground under another bat; a step spinner, planks over lava and the flag."""
 import os
 import sys
 
@@ -82,7 +82,6 @@ def enemies(o):
     o.add("Lava Bat", "Enemies/Bat", 37, GROUND + 0.9)
     look = o.add("Arena Look", "", 84, 7.5)
     o.add("Arena", "Enemies/Waves/ForgeArena", 72, GROUND, {"GroupEnemySystem.targetCameraLook": ("object", look["id"])})
-    o.add("Crow", "Enemies/Bird", 148, HIGH + 4)
     o.add("Climb Bat", "Enemies/Bat", 131, GROUND + 0.9)
 
 
