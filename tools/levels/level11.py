@@ -6,9 +6,8 @@ way over the lava, and a laser over a row of small pits that must be hopped unde
 ground enemies come one at a time (a shooter, a grenade thrower, a bomber), then all together among
 the fire before the flag. A ledge down in the first pit leads into a cave of coins under the start."""
 import os
-import sys
 
-from volcanic import ARROW, FENCE, MUSHROOM, ROCK, SIGN, TUFT, BUSH, LevelMap
+from volcanic import ARROW, FENCE, MUSHROOM, ROCK, SIGN, TUFT, BUSH, write
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets/templates/LevelMap/Final Level/Level Map 11.tmj")
 W, H = 172, 20
@@ -66,16 +65,11 @@ def hazards(o):
     o.add("Flame Jet 3", "Enemies/FlameJet", 135.5, GROUND, {"FlameFire.fireRate": 2.0})
     o.add("Fire Ball 3", "Enemies/FireBall", 150, LAVA + 0.5, {"SimplePathedMoving.delayOnStart": 0.9})
     # What gives way over the lava.
-    for i in range(7):
-        o.add(f"Plank {i + 1}", "Level/FallingBridge", 40.5 + i, GROUND - 0.125)
-    for i, x in enumerate((49.5, 52.5, 55.5)):
-        o.add(f"Ledge {i + 1}", "Level/CrumblingLedge", x, GROUND - 0.25)
-    for i, x in enumerate((99.5, 102.5, 105.5)):
-        o.add(f"Fire Ledge {i + 1}", "Level/CrumblingLedge", x, GROUND - 0.25)
-    for i in range(6):
-        o.add(f"Plank {i + 8}", "Level/FallingBridge", 122.5 + i, GROUND - 0.125)
-    for i, x in enumerate((148.5, 151.5, 154.5)):
-        o.add(f"Last Ledge {i + 1}", "Level/CrumblingLedge", x, GROUND - 0.25)
+    o.row("Plank", "Level/FallingBridge", 40.5, GROUND - 0.125, 7)
+    o.row("Ledge", "Level/CrumblingLedge", 49.5, GROUND - 0.25, 3, 3)
+    o.row("Fire Ledge", "Level/CrumblingLedge", 99.5, GROUND - 0.25, 3, 3)
+    o.row("Last Plank", "Level/FallingBridge", 122.5, GROUND - 0.125, 6)
+    o.row("Last Ledge", "Level/CrumblingLedge", 148.5, GROUND - 0.25, 3, 3)
 
 
 def enemies(o):
@@ -90,14 +84,10 @@ def enemies(o):
 
 
 def pickups(o):
-    for i in range(4):  # along the way in
-        o.add(f"Coin {i + 1}", "Level/Coin", 5 + i, GROUND + 0.7)
-    for i in range(6):  # the cave's secret
-        o.add(f"Cave Coin {i + 1}", "Level/Coin", 8.5 + i, GROUND - 2.4)
-    for i in range(3):
-        o.add(f"Pit Coin {i + 1}", "Level/Coin", 26.3 + 0.7 * i, GROUND + 2.2)
-    for i in range(3):
-        o.add(f"Hop Coin {i + 1}", "Level/Coin", 77.5 + 3 * i, GROUND + 1.2)
+    o.row("Coin", "Level/Coin", 5, GROUND + 0.7, 4)  # along the way in
+    o.row("Cave Coin", "Level/Coin", 8.5, GROUND - 2.4, 6)  # the cave's secret
+    o.row("Pit Coin", "Level/Coin", 26.3, GROUND + 2.2, 3, 0.7)
+    o.row("Hop Coin", "Level/Coin", 77.5, GROUND + 1.2, 3, 3)
     o.add("Heart", "Level/Heart", 61, GROUND + 1.2)
     o.add("Heart 2", "Level/Heart", 89.5, GROUND + 1.2)
     o.add("Heart 3", "Level/Heart", 120, GROUND + 1.2)
@@ -105,13 +95,7 @@ def pickups(o):
 
 
 def main():
-    m = LevelMap(W, H)
-    tiles(m)
-    level_objects(m.object_layer("Objects"))
-    hazards(m.object_layer("Hazards"))
-    enemies(m.object_layer("Enemies"))
-    pickups(m.object_layer("Pickups"))
-    m.save(sys.argv[1] if len(sys.argv) > 1 else OUT)
+    write(W, H, tiles, [("Objects", level_objects), ("Hazards", hazards), ("Enemies", enemies), ("Pickups", pickups)], OUT)
 
 
 if __name__ == "__main__":

@@ -7,9 +7,8 @@ while a boulder drops behind; a pulley over the lava; the forge's arena, whose l
 key to the locked gate; falling spiked blocks and a pendulum to shoot aside; a cart that climbs to
 the high ground under another bat; a step spinner, planks over lava and the flag."""
 import os
-import sys
 
-from volcanic import ARROW, BUSH, FENCE, MUSHROOM, ROCK, SIGN, TUFT, LevelMap
+from volcanic import ARROW, BUSH, FENCE, MUSHROOM, ROCK, SIGN, TUFT, write
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets/templates/LevelMap/Final Level/Level Map 13.tmj")
 W, H = 190, 20
@@ -61,8 +60,7 @@ def mechanisms(o):
     o.add("Boulder Drop", "Level/BoulderDrop", 55, GROUND)
     o.add("Pulley", "Level/Pulley", PULLEY_LAVA[0] + 1, GROUND)
     o.add("Gate", "Level/LockedGate", 97.5, GROUND)
-    for i, x in enumerate((106.5, 109.5)):
-        o.add(f"Spiked Block {i + 1}", "Level/FallingSpikedBlock", x, GROUND + 4)
+    o.row("Spiked Block", "Level/FallingSpikedBlock", 106.5, GROUND + 4, 2, 3)
     # Shot, it swings out of the way and harms nobody; unshot, it bars the path.
     o.add("Pendulum", "Level/Pendulum", 114.5, GROUND + 4.5, {"SmartRotationObject.disableColliderWhenWork": True})
     # Quicker than the first, so nobody waits long for it at either end; it stops a little above the
@@ -72,8 +70,7 @@ def mechanisms(o):
           {"PlatformControllerNEW.speed": 3.0, "PlatformControllerNEW.waitTime": 0.5},
           polyline=[(0, 0), (7, 0), (7, rise), (CLIMB_LAVA[1] - CLIMB_LAVA[0] - 3, rise)])
     o.add("Step Spinner", "Level/StepSpinner", 162.5, HIGH + 2.2)
-    for i in range(PLANK_LAVA[1] - PLANK_LAVA[0]):
-        o.add(f"Plank {i + 1}", "Level/FallingBridge", PLANK_LAVA[0] + 0.5 + i, HIGH - 0.125)
+    o.row("Plank", "Level/FallingBridge", PLANK_LAVA[0] + 0.5, HIGH - 0.125, PLANK_LAVA[1] - PLANK_LAVA[0])
 
 
 def enemies(o):
@@ -86,14 +83,10 @@ def enemies(o):
 
 
 def pickups(o):
-    for i in range(4):
-        o.add(f"Coin {i + 1}", "Level/Coin", 5 + i, GROUND + 0.7)
-    for i in range(6):  # the secret over the first bars
-        o.add(f"Secret Coin {i + 1}", "Level/Coin", 21.5 + 0.8 * i, 11.3)
-    for i in range(4):
-        o.add(f"Arena Coin {i + 1}", "Level/Coin", 99 + 0.8 * i, GROUND + 0.7)
-    for i in range(4):
-        o.add(f"High Coin {i + 1}", "Level/Coin", 176 + i, HIGH + 0.7)
+    o.row("Coin", "Level/Coin", 5, GROUND + 0.7, 4)
+    o.row("Secret Coin", "Level/Coin", 21.5, 11.3, 6, 0.8)  # the secret over the first bars
+    o.row("Arena Coin", "Level/Coin", 99, GROUND + 0.7, 4, 0.8)
+    o.row("High Coin", "Level/Coin", 176, HIGH + 0.7, 4)
     o.add("Heart", "Level/Heart", 47, GROUND + 1.2)
     o.add("Heart 2", "Level/Heart", 102.5, GROUND + 1.2)
     o.add("Heart 3", "Level/Heart", 143.5, HIGH + 1.2)
@@ -101,13 +94,7 @@ def pickups(o):
 
 
 def main():
-    m = LevelMap(W, H)
-    tiles(m)
-    level_objects(m.object_layer("Objects"))
-    mechanisms(m.object_layer("Mechanisms"))
-    enemies(m.object_layer("Enemies"))
-    pickups(m.object_layer("Pickups"))
-    m.save(sys.argv[1] if len(sys.argv) > 1 else OUT)
+    write(W, H, tiles, [("Objects", level_objects), ("Mechanisms", mechanisms), ("Enemies", enemies), ("Pickups", pickups)], OUT)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 """The volcanic land's maps: the shared tileset's ground burnt to dark rock, pools of `Level/Lava`,
 and objects placed in world units (x right, y up from the map's bottom)."""
+import sys
+
 import mapfile
 
 SCORCHED = "#ffc08878"    # the meadow's tiles tinted to the volcanic land's rock
@@ -38,6 +40,11 @@ class Objects:
                                else {"name": k, "type": _type(v), "value": v} for k, v in props.items()]
         self.objects.append(o)
         return o
+
+    def row(self, name, cls, x, y, count, step=1):
+        """`count` objects numbered from 1, `step` apart to the right of world (x, y)."""
+        for i in range(count):
+            self.add(f"{name} {i + 1}", cls, x + step * i, y)
 
     def json(self):
         return {"draworder": "topdown", "id": self.lid, "name": self.name, "objects": self.objects, "opacity": 1,
@@ -118,3 +125,13 @@ class LevelMap:
              "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
              "layers": [self.deco, self.ground, self.platforms] + [l.json() for l in self.layers]}
         mapfile.save(m, path)
+
+
+def write(width, height, tiles, layers, default_path):
+    """Builds a map: `tiles(level_map)` lays its tiles, each (name, fill) of `layers` fills an object
+    layer; it is written to the path on the command line, or to `default_path`."""
+    m = LevelMap(width, height)
+    tiles(m)
+    for name, fill in layers:
+        fill(m.object_layer(name))
+    m.save(sys.argv[1] if len(sys.argv) > 1 else default_path)
