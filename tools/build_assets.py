@@ -31,6 +31,8 @@ from art import enemies_flying  # noqa: E402
 from art import enemies_strange  # noqa: E402
 from art import collapse  # noqa: E402
 from art import boss_hogrider  # noqa: E402  (the charging boss)
+# The volcanic land's lava.
+from art import lava  # noqa: E402
 
 SPRITE_MODULES = [hero, items, level, effects, projectiles, enemies, ui, backgrounds, mainmenu,
                   enemies_ground, platforms, boss, enemies_armed, traps, pickups]
@@ -43,6 +45,7 @@ SPRITE_MODULES += [enemies_flying]
 SPRITE_MODULES += [enemies_strange]
 SPRITE_MODULES += [collapse]
 SPRITE_MODULES += [boss_hogrider]  # the charging boss
+SPRITE_MODULES += [lava]  # the volcanic land's lava
 
 
 def build_sprites(out, preview):

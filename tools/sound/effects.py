@@ -380,3 +380,11 @@ EFFECTS.update({
                      vibrato=(30, 4)),
                 dict(at=0.4, length=1.0, wave_kind="square", duty=0.5, freq=200, freq_end=40, volume=0.3, decay=0.8)],
 })
+
+# The volcanic land's lava.
+EFFECTS.update({
+    # Something falls into the lava: a hiss with a low bubbling gulp.
+    "lava_hiss": [dict(length=0.5, wave_kind="noise", freq=3500, freq_end=900, volume=0.4, decay=1.4, lowpass=0.5),
+                  dict(at=0.05, length=0.3, wave_kind="triangle", freq=110, freq_end=60, volume=0.35, decay=1.5,
+                       vibrato=(14, 8))],
+})
