@@ -28,7 +28,7 @@ from sound import effects as sound_effects, songs  # noqa: E402
 from art import shop  # noqa: E402
 # The water and the air's enemies.
 from art import enemies_flying  # noqa: E402
-from art import enemies_special  # noqa: E402
+from art import enemies_strange  # noqa: E402
 from art import collapse  # noqa: E402
 # The giant and the flying beast.
 from art import bosses_simple  # noqa: E402
@@ -41,7 +41,7 @@ SPRITE_MODULES += [shop]
 SPRITE_MODULES += [switches]
 SPRITE_MODULES += [waves]  # enemy waves
 SPRITE_MODULES += [enemies_flying]
-SPRITE_MODULES += [enemies_special]
+SPRITE_MODULES += [enemies_strange]
 SPRITE_MODULES += [collapse]
 SPRITE_MODULES += [bosses_simple]  # the giant and the flying beast
 
