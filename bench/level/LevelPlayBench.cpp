@@ -94,4 +94,8 @@ BENCHMARK(BM_PlayLevel8)->Iterations(4000)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel9(benchmark::State& state) { playLevel(state, "Level 9", "tests/level-data/level9-finish.input"); }
 BENCHMARK(BM_PlayLevel9)->Iterations(3400)->Unit(benchmark::kMicrosecond);
 
+// The giants: the stone-throwing giant on its ledge, flame jets, and the lava drake's arena to its fall.
+void BM_PlayLevel12(benchmark::State& state) { playLevel(state, "Level 12", "tests/level-data/level12-finish.input"); }
+BENCHMARK(BM_PlayLevel12)->Iterations(7400)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
