@@ -30,6 +30,8 @@ from art import shop  # noqa: E402
 from art import enemies_flying  # noqa: E402
 from art import enemies_special  # noqa: E402
 from art import collapse  # noqa: E402
+# The flying bomber, the last boss.
+from art import boss_bomber  # noqa: E402
 
 SPRITE_MODULES = [hero, items, level, effects, projectiles, enemies, ui, backgrounds, mainmenu,
                   enemies_ground, platforms, boss, enemies_armed, traps, pickups]
@@ -41,6 +43,7 @@ SPRITE_MODULES += [waves]  # enemy waves
 SPRITE_MODULES += [enemies_flying]
 SPRITE_MODULES += [enemies_special]
 SPRITE_MODULES += [collapse]
+SPRITE_MODULES += [boss_bomber]  # the flying bomber
 
 
 def build_sprites(out, preview):
