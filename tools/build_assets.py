@@ -28,7 +28,7 @@ from sound import effects as sound_effects, songs  # noqa: E402
 from art import shop  # noqa: E402
 # The water and the air's enemies.
 from art import enemies_flying  # noqa: E402
-from art import enemies_special  # noqa: E402
+from art import enemies_strange  # noqa: E402
 from art import collapse  # noqa: E402
 # The flying bomber, the last boss.
 from art import boss_bomber  # noqa: E402
@@ -41,7 +41,7 @@ SPRITE_MODULES += [shop]
 SPRITE_MODULES += [switches]
 SPRITE_MODULES += [waves]  # enemy waves
 SPRITE_MODULES += [enemies_flying]
-SPRITE_MODULES += [enemies_special]
+SPRITE_MODULES += [enemies_strange]
 SPRITE_MODULES += [collapse]
 SPRITE_MODULES += [boss_bomber]  # the flying bomber
 

@@ -312,7 +312,7 @@ EFFECTS.update({
 })
 
 
-# The special enemies.
+# The strange enemies.
 EFFECTS.update({
     # A spider letting itself down: a quick falling chirp.
     "spider_drop": [dict(length=0.18, wave_kind="triangle", freq=1400, freq_end=500, volume=0.25, decay=1.8)],

@@ -1,4 +1,4 @@
-#include "enemies/special/MonsterSimpleAI.h"
+#include "enemies/strange/MonsterSimpleAI.h"
 
 #include "player/Controller2D.h"
 #include "runtime/anim/Animator.h"

@@ -1,4 +1,4 @@
-#include "enemies/special/DetectMonsterFalling.h"
+#include "enemies/strange/DetectMonsterFalling.h"
 
 #include "runtime/core/Entity.h"
 #include "runtime/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "enemies/special/FireEvil.h"
+#include "enemies/strange/FireEvil.h"
 
 #include "runtime/core/Entity.h"
 #include "runtime/core/Time.h"

@@ -2,17 +2,17 @@
 
 #include "enemies/EnemyPool.h"
 #include "enemies/Facing.h"
-#include "enemies/special/EnemyHideAndShow.h"
-#include "enemies/special/EnemyHitAndHide.h"
-#include "enemies/special/EnemyJumping.h"
+#include "enemies/strange/EnemyHideAndShow.h"
+#include "enemies/strange/EnemyHitAndHide.h"
+#include "enemies/strange/EnemyJumping.h"
 #include "runtime/data/TemplateRef.h"
-#include "tests/enemies/special/SpecialFixture.h"
+#include "tests/enemies/strange/StrangeFixture.h"
 
 namespace {
 
 constexpr const char* kPopper = "Enemies/Popper";
 
-class HidingEnemiesTest : public SpecialFixture {
+class HidingEnemiesTest : public StrangeFixture {
 protected:
     /// A real bullet of the character's gun, fired at the popper from 2 units to its left.
     void shootAt(const EnemyHitAndHide& popper, Player& hero) {

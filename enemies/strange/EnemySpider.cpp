@@ -1,10 +1,10 @@
-#include "enemies/special/EnemySpider.h"
+#include "enemies/strange/EnemySpider.h"
 
 #include <algorithm>
 
 #include "enemies/CheckTargetHelper.h"
-#include "enemies/special/DeadBody.h"
-#include "enemies/special/SpecialEnemy.h"
+#include "enemies/strange/DeadBody.h"
+#include "enemies/strange/StrangeEnemy.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
@@ -22,7 +22,7 @@ void EnemySpider::awake() {
     upPoint = start + localUpPoint;
     downPoint = start + localDownPoint;
     if (attackType == AttackType::Auto) startRoutine(MovingCo());
-    healthBar = special::makeBar(entity(), healthBarOffset);
+    healthBar = strange::makeBar(entity(), healthBarOffset);
     if (attackType == AttackType::DetectPlayer) checkTargetHelper = entity().get<CheckTargetHelper>();
 }
 
@@ -69,7 +69,7 @@ rt::Routine EnemySpider::slide(rt::Vec2 from, rt::Vec2 to, float speed) {
 void EnemySpider::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*instigator*/, rt::Vec3 /*hitPoint*/) {
     if (isDead) return;
     currentHealth -= static_cast<float>(damage);
-    special::showHealth(healthBar, currentHealth / health);
+    strange::showHealth(healthBar, currentHealth / health);
     if (currentHealth > 0)
         SoundManager::PlaySfx(soundHit);
     else

@@ -1,12 +1,12 @@
-#include "enemies/special/MonsterSimpleAI.h"
-#include "enemies/special/MonsterSnail.h"
+#include "enemies/strange/MonsterSimpleAI.h"
+#include "enemies/strange/MonsterSnail.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Log.h"
-#include "tests/enemies/special/SpecialFixture.h"
+#include "tests/enemies/strange/StrangeFixture.h"
 
 namespace {
 
-class SnailTest : public SpecialFixture {
+class SnailTest : public StrangeFixture {
 protected:
     MonsterSnail& snail(int hits) {
         return spawn<MonsterSnail>("Enemies/Snail", {0, 0}, {{"MonsterSnail.maxHitToKill", hits}, {"MonsterSnail.healthType", "HealthAmount"}});

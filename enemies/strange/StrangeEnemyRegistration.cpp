@@ -1,17 +1,17 @@
-#include "enemies/special/SpecialEnemyRegistration.h"
+#include "enemies/strange/StrangeEnemyRegistration.h"
 
-#include "enemies/special/DetectMonsterFalling.h"
-#include "enemies/special/EnemyHideAndShow.h"
-#include "enemies/special/EnemyHitAndHide.h"
-#include "enemies/special/EnemyJumping.h"
-#include "enemies/special/EnemySpider.h"
-#include "enemies/special/EnemyTank.h"
-#include "enemies/special/FireEvil.h"
-#include "enemies/special/FlameFire.h"
-#include "enemies/special/MonsterIV.h"
-#include "enemies/special/MonsterSimpleAI.h"
-#include "enemies/special/MonsterSnail.h"
-#include "enemies/special/Turret.h"
+#include "enemies/strange/DetectMonsterFalling.h"
+#include "enemies/strange/EnemyHideAndShow.h"
+#include "enemies/strange/EnemyHitAndHide.h"
+#include "enemies/strange/EnemyJumping.h"
+#include "enemies/strange/EnemySpider.h"
+#include "enemies/strange/EnemyTank.h"
+#include "enemies/strange/FireEvil.h"
+#include "enemies/strange/FlameFire.h"
+#include "enemies/strange/MonsterIV.h"
+#include "enemies/strange/MonsterSimpleAI.h"
+#include "enemies/strange/MonsterSnail.h"
+#include "enemies/strange/Turret.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -148,7 +148,7 @@ void registerHazards(rt::TypeRegistry& r) {
 
 }  // namespace
 
-void registerSpecialEnemyBehaviours() {
+void registerStrangeEnemyBehaviours() {
     rt::TypeRegistry& r = rt::TypeRegistry::global();
     registerSpider(r);
     registerGuns(r);

@@ -1,4 +1,4 @@
-#include "enemies/special/MonsterIV.h"
+#include "enemies/strange/MonsterIV.h"
 
 #include "enemies/EnemyPool.h"
 #include "runtime/core/Entity.h"

@@ -1,9 +1,9 @@
-#include "enemies/special/EnemyHitAndHide.h"
+#include "enemies/strange/EnemyHitAndHide.h"
 
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/EnemyPool.h"
-#include "enemies/special/DeadBody.h"
-#include "enemies/special/SpecialEnemy.h"
+#include "enemies/strange/DeadBody.h"
+#include "enemies/strange/StrangeEnemy.h"
 #include "player/Controller2D.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Random.h"
@@ -34,7 +34,7 @@ void EnemyHitAndHide::awake() {
     anim = entity().get<rt::Animator>();
     col = entity().get<rt::Collider>();
     if (col) col->setEnabled(false);
-    healthBar = special::makeBar(entity(), healthBarOffset);
+    healthBar = strange::makeBar(entity(), healthBarOffset);
 }
 
 void EnemyHitAndHide::start() {
@@ -60,7 +60,7 @@ rt::Routine EnemyHitAndHide::AttacktingCo() {
     while (!isDetectPlayer) co_await rt::seconds(kLookAgainSeconds);
     show(true);
     co_await rt::seconds(kOutSeconds);
-    special::faceCharacter(entity());
+    strange::faceCharacter(entity());
     if (isDead) co_return;
     if (anim) anim->setTrigger("throw");
     co_await rt::seconds(kThrowSeconds);
@@ -75,7 +75,7 @@ void EnemyHitAndHide::show(bool out) {
 }
 
 void EnemyHitAndHide::AnimThrow() {
-    const rt::Entity* hero = special::character();
+    const rt::Entity* hero = strange::character();
     if (isDead || !hero) return;
     SoundManager::PlaySfx(soundThrow);
     const rt::Vec2 from = (throwPoint ? throwPoint.get() : &entity())->position().xy();
@@ -85,7 +85,7 @@ void EnemyHitAndHide::AnimThrow() {
 void EnemyHitAndHide::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*instigator*/, rt::Vec3 /*hitPoint*/) {
     if (isDead) return;
     currentHealth -= static_cast<float>(damage);
-    special::showHealth(healthBar, currentHealth / health);
+    strange::showHealth(healthBar, currentHealth / health);
     if (currentHealth > 0) {
         SoundManager::PlaySfx(soundHit);
         return;
@@ -111,6 +111,6 @@ void EnemyHitAndHide::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*i
 
 bool EnemyHitAndHide::isFacingRight() const { return facesRight(entity()); }
 
-void EnemyHitAndHide::Flip() { special::flip(entity()); }
+void EnemyHitAndHide::Flip() { strange::flip(entity()); }
 
 void EnemyHitAndHide::DestroyObject() { world().destroy(entity()); }

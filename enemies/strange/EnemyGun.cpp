@@ -1,8 +1,8 @@
-#include "enemies/special/EnemyGun.h"
+#include "enemies/strange/EnemyGun.h"
 
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/EnemyPool.h"
-#include "enemies/special/SpecialEnemy.h"
+#include "enemies/strange/StrangeEnemy.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "session/SoundManager.h"
@@ -27,7 +27,7 @@ void EnemyGun::start() {
 
 // It looks the way the character is (a character straight above counts as on its left).
 bool EnemyGun::seesCharacter() {
-    const rt::Entity* hero = special::character();
+    const rt::Entity* hero = strange::character();
     if (!checkTargetHelper_ || !hero) return false;
     return checkTargetHelper_->CheckTarget(entity().position().x < hero->position().x ? 1 : -1) != nullptr;
 }
@@ -46,7 +46,7 @@ rt::Routine EnemyGun::FireCo() {
 }
 
 rt::Vec2 EnemyGun::targetDirection(rt::Vec2 from) const {
-    const rt::Entity* hero = special::character();
+    const rt::Entity* hero = strange::character();
     return hero ? (hero->position().xy() + kAimOffset - from).normalized() : rt::Vec2{};
 }
 

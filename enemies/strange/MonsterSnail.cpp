@@ -1,4 +1,4 @@
-#include "enemies/special/MonsterSnail.h"
+#include "enemies/strange/MonsterSnail.h"
 
 #include "enemies/EnemyPool.h"
 #include "player/Controller2D.h"

@@ -1,4 +1,4 @@
-#include "enemies/special/DeadBody.h"
+#include "enemies/strange/DeadBody.h"
 
 #include "runtime/core/Entity.h"
 #include "runtime/physics/Rigidbody2D.h"

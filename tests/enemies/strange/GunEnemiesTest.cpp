@@ -1,18 +1,18 @@
-#include "enemies/special/EnemyTank.h"
-#include "enemies/special/Turret.h"
+#include "enemies/strange/EnemyTank.h"
+#include "enemies/strange/Turret.h"
 #include <vector>
 
 #include "player/weapons/Projectile.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/physics/Collider.h"
-#include "tests/enemies/special/SpecialFixture.h"
+#include "tests/enemies/strange/StrangeFixture.h"
 
 namespace {
 
 constexpr const char* kTank = "Enemies/Tank";
 constexpr const char* kTurret = "Enemies/Turret";
 
-class GunEnemiesTest : public SpecialFixture {};
+class GunEnemiesTest : public StrangeFixture {};
 
 // The shipped tank ignores blows until it has seen the character; then it holds the camera while it
 // drives and fires, and lets the camera go only when it is destroyed.

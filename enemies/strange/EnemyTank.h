@@ -1,5 +1,5 @@
 #pragma once
-#include "enemies/special/EnemyGun.h"
+#include "enemies/strange/EnemyGun.h"
 
 /// A tank that waits for the character, holds the camera, drives a set way along x and then fires
 /// rounds at the character until it is destroyed, which lets the camera go.

@@ -1,4 +1,4 @@
-#include "enemies/special/Turret.h"
+#include "enemies/strange/Turret.h"
 
 #include <cmath>
 #include <numbers>

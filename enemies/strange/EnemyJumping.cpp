@@ -1,4 +1,4 @@
-#include "enemies/special/EnemyJumping.h"
+#include "enemies/strange/EnemyJumping.h"
 
 #include "player/Controller2D.h"
 #include "runtime/core/Entity.h"

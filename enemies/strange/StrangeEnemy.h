@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the special enemies share: where the character is, their floating bar, and the
+// Small pieces the strange enemies share: where the character is, their floating bar, and the
 // yaw turn of the ones that face by rotation.
 #include "enemies/Enemy.h"
 #include "enemies/Facing.h"
@@ -9,7 +9,7 @@
 #include "runtime/core/Vector.h"
 #include "session/GameManager.h"
 
-namespace special {
+namespace strange {
 
 /// The level's character, or null when there is none.
 inline rt::Entity* character() { return GameManager::Instance ? GameManager::Instance->playerEntity() : nullptr; }
@@ -39,4 +39,4 @@ inline void faceCharacter(rt::Entity& e) {
     if ((facesRight(e) && dx > 0) || (!facesRight(e) && dx < 0)) flip(e);
 }
 
-}  // namespace special
+}  // namespace strange

@@ -1,4 +1,4 @@
-#include "enemies/special/FlameFire.h"
+#include "enemies/strange/FlameFire.h"
 
 #include "player/Player.h"
 #include "runtime/anim/Animator.h"

@@ -1,9 +1,9 @@
-#include "enemies/special/EnemyHideAndShow.h"
+#include "enemies/strange/EnemyHideAndShow.h"
 
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/EnemyPool.h"
 #include "enemies/EnemyThrowAttack.h"
-#include "enemies/special/SpecialEnemy.h"
+#include "enemies/strange/StrangeEnemy.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Layers.h"
 #include "runtime/core/Random.h"
@@ -26,7 +26,7 @@ void EnemyHideAndShow::awake() {
     throwAttack = entity().get<EnemyThrowAttack>();
     checkTarget = entity().get<CheckTargetHelper>();
     anim = entity().get<rt::Animator>();
-    healthBar = special::makeBar(entity(), healthBarOffset);
+    healthBar = strange::makeBar(entity(), healthBarOffset);
 }
 
 void EnemyHideAndShow::start() {
@@ -55,9 +55,9 @@ rt::Routine EnemyHideAndShow::ThrowCo() {
 
 bool EnemyHideAndShow::isFacingRight() const { return facesRight(entity()); }
 
-void EnemyHideAndShow::CheckTargetAndFlip() { special::faceCharacter(entity()); }
+void EnemyHideAndShow::CheckTargetAndFlip() { strange::faceCharacter(entity()); }
 
-void EnemyHideAndShow::Flip() { special::flip(entity()); }
+void EnemyHideAndShow::Flip() { strange::flip(entity()); }
 
 void EnemyHideAndShow::CheckTargetDirection() {
     rt::Physics* physics = world().system<rt::Physics>();
@@ -77,7 +77,7 @@ void EnemyHideAndShow::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*
     currentHealth -= damage;
     const rt::Vec2 spread{random().range(-kHitSpread, kHitSpread), random().range(-kHitSpread, kHitSpread)};
     EnemyPool::place(hitFX, hitPoint.xy() + spread);
-    special::showHealth(healthBar, static_cast<float>(currentHealth) / static_cast<float>(health));
+    strange::showHealth(healthBar, static_cast<float>(currentHealth) / static_cast<float>(health));
     if (currentHealth > 0) {
         trigger("hurt");
         return;

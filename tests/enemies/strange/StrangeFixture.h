@@ -1,5 +1,5 @@
 #pragma once
-// The special enemies as the shipped templates make them, in the small level scene of the enemy
+// The strange enemies as the shipped templates make them, in the small level scene of the enemy
 // tests, with a camera that records whether it is held.
 #include "session/ISessionCamera.h"
 #include "tests/enemies/EnemyFixture.h"
@@ -12,7 +12,7 @@ public:
     void MoveCameraToPlayerPos() override {}
 };
 
-class SpecialFixture : public EnemyFixture {
+class StrangeFixture : public EnemyFixture {
 protected:
     void SetUp() override {
         EnemyFixture::SetUp();

@@ -1,5 +1,5 @@
 #pragma once
-#include "enemies/special/EnemyGun.h"
+#include "enemies/strange/EnemyGun.h"
 
 /// A gun that stands where it is placed: once it sees the character it fires rounds along its
 /// muzzle, or aims its barrel at the character before each bullet. Destroyed, it stays as a wreck.

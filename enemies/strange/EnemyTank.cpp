@@ -1,4 +1,4 @@
-#include "enemies/special/EnemyTank.h"
+#include "enemies/strange/EnemyTank.h"
 
 #include <cmath>
 

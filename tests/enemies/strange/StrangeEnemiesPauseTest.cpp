@@ -2,20 +2,20 @@
 #include <vector>
 
 #include "runtime/physics/Rigidbody2D.h"
-#include "tests/enemies/special/SpecialFixture.h"
+#include "tests/enemies/strange/StrangeFixture.h"
 
 namespace {
 
 enum class AfterGameOver { GoesOn, Stands };
 
-struct SpecialCase {
+struct StrangeCase {
     const char* name;
     const char* resourcePath;
     rt::Vec2 at;
     AfterGameOver afterGameOver;  // what each does once the character is finally dead
 };
 
-class SpecialEnemiesPause : public SpecialFixture, public ::testing::WithParamInterface<SpecialCase> {
+class StrangeEnemiesPause : public StrangeFixture, public ::testing::WithParamInterface<StrangeCase> {
 protected:
     /// Where every live entity is (bullets and effects included) and how many sounds have played:
     /// what changes when anything in the scene acts.
@@ -37,11 +37,11 @@ protected:
     }
 };
 
-// Every special enemy, as shipped and woken by the character 3 units away, stops still while the
+// Every strange enemy, as shipped and woken by the character 3 units away, stops still while the
 // game is paused and goes on after; after the final game over the walkers stand, and the others
 // carry on as they do regardless of the session (turrets and tanks keep firing).
-TEST_P(SpecialEnemiesPause, EachStopsWhilePausedAndKeepsToItsRuleAfterTheGameOver) {
-    const SpecialCase& c = GetParam();
+TEST_P(StrangeEnemiesPause, EachStopsWhilePausedAndKeepsToItsRuleAfterTheGameOver) {
+    const StrangeCase& c = GetParam();
     Player& hero = character({0, 0});
     rt::Entity& enemy = place(c.resourcePath, c.at);
     if (rt::Entity* monster = enemy.findChild("Monster")) component<rt::Rigidbody2D>(monster).setKinematic(false);
@@ -67,18 +67,18 @@ TEST_P(SpecialEnemiesPause, EachStopsWhilePausedAndKeepsToItsRuleAfterTheGameOve
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shipped, SpecialEnemiesPause,
-    ::testing::Values(SpecialCase{"Spider", "Enemies/Spider", {3, 4}, AfterGameOver::GoesOn},
-                      SpecialCase{"Tank", "Enemies/Tank", {3, 0}, AfterGameOver::GoesOn},
-                      SpecialCase{"Turret", "Enemies/Turret", {3, 0}, AfterGameOver::GoesOn},
-                      SpecialCase{"Jumper", "Enemies/Jumper", {3, 0}, AfterGameOver::GoesOn},
-                      SpecialCase{"Hider", "Enemies/Hider", {3, 0}, AfterGameOver::GoesOn},
-                      SpecialCase{"Popper", "Enemies/Popper", {3, 0}, AfterGameOver::GoesOn},
-                      SpecialCase{"Snail", "Enemies/Snail", {3, 0}, AfterGameOver::Stands},
-                      SpecialCase{"Blob", "Enemies/Blob", {3, 0}, AfterGameOver::Stands},
-                      SpecialCase{"Hanger", "Enemies/Hanger", {3, 4}, AfterGameOver::GoesOn},
-                      SpecialCase{"FireSpirit", "Enemies/FireSpirit", {3, 2}, AfterGameOver::GoesOn},
-                      SpecialCase{"FlameJet", "Enemies/FlameJet", {3, 0}, AfterGameOver::GoesOn}),
+    Shipped, StrangeEnemiesPause,
+    ::testing::Values(StrangeCase{"Spider", "Enemies/Spider", {3, 4}, AfterGameOver::GoesOn},
+                      StrangeCase{"Tank", "Enemies/Tank", {3, 0}, AfterGameOver::GoesOn},
+                      StrangeCase{"Turret", "Enemies/Turret", {3, 0}, AfterGameOver::GoesOn},
+                      StrangeCase{"Jumper", "Enemies/Jumper", {3, 0}, AfterGameOver::GoesOn},
+                      StrangeCase{"Hider", "Enemies/Hider", {3, 0}, AfterGameOver::GoesOn},
+                      StrangeCase{"Popper", "Enemies/Popper", {3, 0}, AfterGameOver::GoesOn},
+                      StrangeCase{"Snail", "Enemies/Snail", {3, 0}, AfterGameOver::Stands},
+                      StrangeCase{"Blob", "Enemies/Blob", {3, 0}, AfterGameOver::Stands},
+                      StrangeCase{"Hanger", "Enemies/Hanger", {3, 4}, AfterGameOver::GoesOn},
+                      StrangeCase{"FireSpirit", "Enemies/FireSpirit", {3, 2}, AfterGameOver::GoesOn},
+                      StrangeCase{"FlameJet", "Enemies/FlameJet", {3, 0}, AfterGameOver::GoesOn}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -1,15 +1,15 @@
 #include <algorithm>
-#include "enemies/special/DetectMonsterFalling.h"
-#include "enemies/special/EnemySpider.h"
-#include "enemies/special/FireEvil.h"
-#include "enemies/special/FlameFire.h"
-#include "enemies/special/MonsterIV.h"
+#include "enemies/strange/DetectMonsterFalling.h"
+#include "enemies/strange/EnemySpider.h"
+#include "enemies/strange/FireEvil.h"
+#include "enemies/strange/FlameFire.h"
+#include "enemies/strange/MonsterIV.h"
 #include "runtime/physics/Rigidbody2D.h"
-#include "tests/enemies/special/SpecialFixture.h"
+#include "tests/enemies/strange/StrangeFixture.h"
 
 namespace {
 
-class HazardEnemiesTest : public SpecialFixture {};
+class HazardEnemiesTest : public StrangeFixture {};
 
 // A character standing in the shipped jet through whole bursts is burnt once a burst.
 TEST_F(HazardEnemiesTest, AFlameJetBurnsOncePerBurst) {
