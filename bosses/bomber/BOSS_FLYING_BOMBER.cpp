@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/BossFinishingSequence.h"
 #include "enemies/Enemy.h"
 #include "enemies/Facing.h"
 #include "enemies/HealthBarEnemyNew.h"
@@ -127,6 +128,9 @@ void BOSS_FLYING_BOMBER::die() {
         if (auto* box = b->as<rt::BoxCollider2D>()) box->setEnabled(false);
         if (auto* circle = b->as<rt::CircleCollider2D>()) circle->setEnabled(false);
     }
+    // It stays in the air until the sequence puts it away.
+    startRoutine(BossFinishingSequence::run(
+        *this, anim_, {dieExplosionFX, dieExplosionSize, dieExplosionSound, deadSound, _eqTime, _eqSpeed, _eqSize}));
 }
 
 void BOSS_FLYING_BOMBER::IGameOver() { stopAllRoutines(); }

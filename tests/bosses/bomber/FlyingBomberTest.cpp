@@ -105,3 +105,31 @@ TEST_F(FlyingBomberTest, EveryBombBlowsUpAndAGameOverStopsTheBombingForGood) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlyingBomberTest, IgnoresHitsBeforePlayAndItsDeathEndsTheLevelOnce) {
+    BOSS_FLYING_BOMBER& b = bomber();
+    b.TakeDamage(100, {}, nullptr, {});
+    EXPECT_EQ(b.currentHealth, b.health) << "before Play";
+    b.Play();
+    b.TakeDamage(100, {}, nullptr, {});
+    EXPECT_EQ(b.currentHealth, b.health - 100);
+    EXPECT_EQ(played("sounds/bomber_hurt"), 1);
+    b.TakeDamage(b.currentHealth, {}, nullptr, {});
+    EXPECT_TRUE(b.isDead);
+    b.TakeDamage(100, {}, nullptr, {});  // a hit on the wreck changes nothing
+    EXPECT_EQ(b.currentHealth, 0);
+    EXPECT_FALSE(component<rt::BoxCollider2D>(&b.entity()).enabled()) << "bullets pass the wreck";
+    const float height = b.entity().position().y;
+    seconds(4.4f);
+    EXPECT_EQ(session->State, GameState::Playing) << "still exploding";
+    EXPECT_FLOAT_EQ(b.entity().position().y, height) << "it stays in the air";
+    seconds(0.2f);
+    EXPECT_EQ(session->State, GameState::Finish);
+    EXPECT_FALSE(b.entity().activeSelf());
+    EXPECT_EQ(played("sounds/bomber_die"), 1);
+    EXPECT_EQ(played("sounds/explosion"), 7);
+}
+
+}  // namespace
