@@ -1,0 +1,46 @@
+// Level 15, the last level, as the program plays it: the keyboard script in level15-finish.input
+// climbs the fire mountain (a cart over lava past a fire ball, a shooter's shelf, crumbling ledges,
+// a walker, the secret cave, a bat), shuts the arena's gate behind it, meets the flying bomber and
+// beats it unhurt by standing in the gap each pass leaves and shooting up; beating it completes the level.
+#include <string>
+#include <vector>
+
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+using namespace programrun;
+
+constexpr const char* kWatch = "Arena Gate/CloseGateBoss.active,Boss/BOSS_FLYING_BOMBER.currentHealth,"
+                               "Boss/BOSS_FLYING_BOMBER.isThrowing,Boss/BOSS_FLYING_BOMBER.isPlaying";
+
+class LevelMap15Program : public ProgramRunTest {};
+
+TEST_F(LevelMap15Program, TheKeyboardScriptClimbsToTheArenaAndBeatsTheBomber) {
+    const std::string script = readFile(std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level15-finish.input");
+    const std::vector<Json> rows = run("--scene \"Level 15\" --frames 8000 --watch \"" + std::string(kWatch) + "\"", script, "boss");
+    ASSERT_FALSE(rows.empty());
+    bool gateShut = false, bombing = false;
+    int lowest = -1;
+    int healthAtTheGate = -1;
+    for (const Json& r : rows) {
+        ASSERT_NE(r["state"], "Waiting") << "the character died at frame " << r["frame"];
+        const Json& w = r["watch"];
+        if (!gateShut && w["Arena Gate/CloseGateBoss.active"] == true) healthAtTheGate = r["player"]["health"];
+        gateShut = gateShut || w["Arena Gate/CloseGateBoss.active"] == true;
+        if (gateShut && r["player"].is_object()) {
+            ASSERT_EQ(r["player"]["health"], healthAtTheGate) << "a bomb hit the character at frame " << r["frame"];
+        }
+        bombing = bombing || w["Boss/BOSS_FLYING_BOMBER.isThrowing"] == true;
+        if (w["Boss/BOSS_FLYING_BOMBER.currentHealth"].is_number()) lowest = w["Boss/BOSS_FLYING_BOMBER.currentHealth"];
+    }
+    EXPECT_TRUE(gateShut);
+    EXPECT_TRUE(bombing);
+    EXPECT_LE(lowest, 0) << "the bomber was shot down";
+    const Json* finish = firstRow(rows, "Level 15", "Finish");
+    ASSERT_NE(finish, nullptr) << "stopped at x " << rows.back()["player"]["x"] << " in state " << rows.back()["state"];
+    EXPECT_GE((*finish)["frame"], 60 * 60) << "a run of at least a minute";
+    EXPECT_GT((*finish)["player"]["x"], 64) << "in the arena";
+}
+
+}  // namespace
