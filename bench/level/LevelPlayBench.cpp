@@ -94,4 +94,8 @@ BENCHMARK(BM_PlayLevel8)->Iterations(4000)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel9(benchmark::State& state) { playLevel(state, "Level 9", "tests/level-data/level9-finish.input"); }
 BENCHMARK(BM_PlayLevel9)->Iterations(3400)->Unit(benchmark::kMicrosecond);
 
+// The last level: the fire mountain's road and the flying bomber's fight, its bombs from the pool.
+void BM_PlayLevel15(benchmark::State& state) { playLevel(state, "Level 15", "tests/level-data/level15-finish.input"); }
+BENCHMARK(BM_PlayLevel15)->Iterations(7530)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
