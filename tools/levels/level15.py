@@ -100,7 +100,7 @@ ground_y = H - SURFACE
 objects = [obj("Start", "Level/StartPoint", 3.5, ground_y),
            lava("First Lava", 12, 19), lava("Ledge Lava", 30, 42),
            obj("Checkpoint", "Level/Checkpoint", 45, ground_y),
-           obj("Arena Checkpoint", "Level/Checkpoint", 60, ground_y)]
+           obj("Arena Checkpoint", "Level/Checkpoint", 64.8, ground_y)]
 
 # The road: every trick of the volcanic land met before, now one after the other.
 road = [cart("First Cart", 12.5, ground_y - 0.25, 3),
