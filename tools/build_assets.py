@@ -35,6 +35,8 @@ from art import boss_hogrider  # noqa: E402  (the charging boss)
 from art import lava  # noqa: E402
 # The giant and the flying beast.
 from art import bosses_simple  # noqa: E402
+# The flying bomber, the last boss.
+from art import boss_bomber  # noqa: E402
 
 SPRITE_MODULES = [hero, items, level, effects, projectiles, enemies, ui, backgrounds, mainmenu,
                   enemies_ground, platforms, boss, enemies_armed, traps, pickups]
@@ -49,6 +51,7 @@ SPRITE_MODULES += [collapse]
 SPRITE_MODULES += [boss_hogrider]  # the charging boss
 SPRITE_MODULES += [lava]  # the volcanic land's lava
 SPRITE_MODULES += [bosses_simple]  # the giant and the flying beast
+SPRITE_MODULES += [boss_bomber]  # the flying bomber
 
 
 def build_sprites(out, preview):

@@ -413,3 +413,18 @@ EFFECTS.update({
                   dict(at=0.2, length=0.9, wave_kind="noise", freq=1500, freq_end=200, volume=0.3, decay=0.9,
                        lowpass=0.3)],
 })
+
+# The flying bomber: its propeller engine's drone (a loop), a bomb's whistle as it leaves the bay,
+# the plane's clank when hit, and its engine sputtering out as it goes down.
+EFFECTS.update({
+    "bomber_engine": [dict(length=1.0, wave_kind="saw", freq=82, freq_end=82, volume=0.18, decay=0, vibrato=(24, 3)),
+                      dict(length=1.0, wave_kind="noise", freq=400, volume=0.08, decay=0, lowpass=0.15)],
+    "bomber_drop": [dict(length=0.45, wave_kind="triangle", freq=1800, freq_end=700, volume=0.22, decay=0.8),
+                    dict(length=0.06, wave_kind="square", duty=0.5, freq=300, freq_end=150, volume=0.2, decay=3)],
+    "bomber_hurt": [dict(length=0.18, wave_kind="square", duty=0.3, freq=700, freq_end=350, volume=0.28, decay=2),
+                    dict(length=0.12, wave_kind="noise", freq=7000, freq_end=2500, volume=0.25, decay=2.5)],
+    "bomber_die": [dict(at=i * 0.16, length=0.12, wave_kind="saw", freq=110 - i * 10, freq_end=60 - i * 5, volume=0.25,
+                        decay=1.5) for i in range(6)]
+                  + [dict(at=0.6, length=0.9, wave_kind="noise", freq=1500, freq_end=120, volume=0.5, decay=1.1,
+                          lowpass=0.3)],
+})
