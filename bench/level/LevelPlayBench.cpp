@@ -101,4 +101,12 @@ BENCHMARK(BM_PlayLevel9)->Iterations(4500)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel10(benchmark::State& state) { playLevel(state, "Level 10", "tests/level-data/level10-finish.input"); }
 BENCHMARK(BM_PlayLevel10)->Iterations(4290)->Unit(benchmark::kMicrosecond);
 
+// The giants: the stone-throwing giant on its ledge, flame jets, and the lava drake's arena to its fall.
+void BM_PlayLevel12(benchmark::State& state) { playLevel(state, "Level 12", "tests/level-data/level12-finish.input"); }
+BENCHMARK(BM_PlayLevel12)->Iterations(7400)->Unit(benchmark::kMicrosecond);
+
+// The last level: the fire mountain's road and the flying bomber's fight, its bombs from the pool.
+void BM_PlayLevel15(benchmark::State& state) { playLevel(state, "Level 15", "tests/level-data/level15-finish.input"); }
+BENCHMARK(BM_PlayLevel15)->Iterations(7530)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
