@@ -10,6 +10,7 @@ import os
 import sys
 
 from mapfile import save
+from volcanic import SCORCHED
 
 W, H = 84, 20
 END_WALL = 77            # tile column of the arena's end: solid rock from there to the map's edge
@@ -23,12 +24,15 @@ LEFT, MIDDLE, RIGHT, COLUMN = 9, 10, 11, 12
 BUSH, ROCK, SIGN, FLOWERS, TUFT, FENCE, ARROW, MUSHROOM = 41, 42, 43, 44, 45, 46, 47, 48
 
 
-def layer(lid, name):
-    return {"data": [0] * (W * H), "height": H, "id": lid, "name": name, "opacity": 1,
-            "type": "tilelayer", "visible": True, "width": W, "x": 0, "y": 0}
+def layer(lid, name, tint=None):
+    tiles = {"data": [0] * (W * H), "height": H, "id": lid, "name": name, "opacity": 1,
+             "type": "tilelayer", "visible": True, "width": W, "x": 0, "y": 0}
+    if tint:
+        tiles["tintcolor"] = tint
+    return tiles
 
 
-deco, ground, plat = layer(1, "Decoration"), layer(2, "Ground"), layer(3, "Platforms")
+deco, ground, plat = layer(1, "Decoration"), layer(2, "Ground", SCORCHED), layer(3, "Platforms", SCORCHED)
 
 
 def put(l, x, row, v):
@@ -93,7 +97,7 @@ def cart(name, x, y, length):
 
 
 def lava(name, x0, x1):
-    return obj(name, "Level/DeadZone", x0, H - (SURFACE + 1), w=x1 - x0, h=4.5)
+    return obj(name, "Level/Lava", x0, H - (SURFACE + 1), w=x1 - x0, h=H - (SURFACE + 1))
 
 
 ground_y = H - SURFACE
