@@ -88,6 +88,7 @@ def enemies(first):
     o.add("Flame Jet", "Enemies/FlameJet", 61.5, FLOOR)
     o.add("Flame Jet 2", "Enemies/FlameJet", 68.5, FLOOR, {"FlameFire.fireRate": 2.0})
     o.add("Grunt 2", "Enemies/Grunt", 88.5, FLOOR, {"SmartEnemyGrounded.health": 30})
+    o.add("Young Drake", "Enemies/Bosses/BOSS_3Strong", 90, H - 11)  # circling high over the last stretch
     o.add("Arena Gate", "Bosses/ArenaGate", ARENA[0] + 0.5, FLOOR)
     drake = o.add("Drake", "Enemies/Bosses/BOSS_3", 113.5, FLOOR - 1.2)
     o.add("Drake Meeting", "Menus/DialogDrake", 101.5, FLOOR, {"DialogUITrigger.bossObject": {"object": drake["id"]}})
