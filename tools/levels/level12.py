@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds Level 12's map, the giants of the volcanic land: python3 tools/levels/level12.py
 
-From the start: a chasm to jump and a grunt, then a basalt giant guarding the ledge it stands on,
+From the start: a chasm of lava to jump and a grunt, then a basalt giant guarding the ledge it stands on,
 woken as the character comes near; its stones break when shot. Past its ledge a pit three deep
 hides a low cave of coins. Then flame jets between chasms and a second grunt, and at the end an
 arena where the lava drake circles: the gate shuts behind the character, and beating the drake
@@ -9,12 +9,14 @@ completes the level."""
 import os
 
 import mapfile
+from volcanic import SCORCHED
 
 MAP = os.path.join(os.path.dirname(__file__), "../../assets/templates/LevelMap/Final Level/Level Map 12.tmj")
 W, H = 126, 20
 FLOOR = 15        # the row whose top the level mostly stands on (world y 5)
 LEDGE = 13        # the giant's ledge (world y 7)
 PIT_FLOOR = 18    # the secret pit's bottom (world y 2)
+LAVA = 3.5        # the lava's surface in the chasms, world y
 
 # Tile gids of the shared tileset (its ids + 1).
 TOP_LEFT, TOP, TOP_RIGHT, COLUMN_TOP = 1, 2, 3, 4
@@ -70,8 +72,8 @@ def ground(layer):
 def level_objects():
     o = mapfile.Objects(1)
     o.add("Start", "Level/StartPoint", 3, FLOOR)
-    for i, (a, b) in enumerate(CHASMS):
-        o.add(f"Chasm {i + 1}", "Level/DeadZone", a, 17, w=b - a, h=3)
+    for i, (a, b) in enumerate(CHASMS):  # lava down in every chasm
+        o.add(f"Chasm {i + 1}", "Level/Lava", a, H - LAVA, w=b - a, h=LAVA)
     o.add("Checkpoint", "Level/Checkpoint", 24.5, FLOOR)
     o.add("Checkpoint 2", "Level/Checkpoint", 56.5, FLOOR)
     o.add("Checkpoint 3", "Level/Checkpoint", 91.5, FLOOR)
@@ -86,6 +88,7 @@ def enemies(first):
     o.add("Flame Jet", "Enemies/FlameJet", 61.5, FLOOR)
     o.add("Flame Jet 2", "Enemies/FlameJet", 68.5, FLOOR, {"FlameFire.fireRate": 2.0})
     o.add("Grunt 2", "Enemies/Grunt", 88.5, FLOOR, {"SmartEnemyGrounded.health": 30})
+    o.add("Young Drake", "Enemies/Bosses/BOSS_3Strong", 90, H - 11)  # circling high over the last stretch
     o.add("Arena Gate", "Bosses/ArenaGate", ARENA[0] + 0.5, FLOOR)
     drake = o.add("Drake", "Enemies/Bosses/BOSS_3", 113.5, FLOOR - 1.2)
     o.add("Drake Meeting", "Menus/DialogDrake", 101.5, FLOOR, {"DialogUITrigger.bossObject": {"object": drake["id"]}})
@@ -110,6 +113,8 @@ def pickups(first):
 def main():
     deco, ground_layer, plank_layer = (mapfile.tile_layer(lid, name, W, H)
                                        for lid, name in ((1, "Decoration"), (2, "Ground"), (3, "Platforms")))
+    for layer in (ground_layer, plank_layer):  # the meadow's tiles burnt to the volcanic land's rock
+        layer["tintcolor"] = SCORCHED
     ground(ground_layer)
     for x, gid in DECORATION:
         if surface(x) is not None:
