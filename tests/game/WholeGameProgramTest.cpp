@@ -39,7 +39,7 @@ std::string nextSceneOf(int level) {
     const Json scene = Json::parse(readFile(kSource / "assets/scenes" / ("Level " + std::to_string(level) + ".json")));
     for (const Json& entity : scene["entities"])
         for (const Json& b : entity.value("behaviours", Json::array()))
-            if (b["type"] == "GameManager") return b.value("nextSceneName", "");
+            if (b["type"] == "GameManager" && b.contains("nextSceneName")) return b["nextSceneName"].get<std::string>();
     return {};
 }
 
@@ -134,7 +134,9 @@ protected:
         std::vector<std::string> after;
         for (size_t f = static_cast<size_t>(finished); f < rows.size(); ++f)
             if (rows[f]["scene"] != name && (after.empty() || after.back() != rows[f]["scene"])) after.push_back(rows[f]["scene"]);
-        if (!after.empty()) EXPECT_EQ(rows.back()["levelHighest"], level + 1) << "finishing " << name << " did not unlock the next level";
+        if (!after.empty()) {
+            EXPECT_EQ(rows.back()["levelHighest"], level + 1) << "finishing " << name << " did not unlock the next level";
+        }
         return after;
     }
 };
