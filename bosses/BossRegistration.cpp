@@ -6,6 +6,8 @@
 #include "bosses/BossManager.h"
 #include "bosses/Boss_SuperAttackFlame.h"
 #include "bosses/CloseGateBoss.h"
+#include "bosses/boss2/BOSS_2.h"
+#include "bosses/boss3/BOSS_3.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -172,6 +174,49 @@ void registerArena(rt::TypeRegistry& r) {
         .operation("TurnOff", &Boss_SuperAttackFlame::TurnOff);
 }
 
+// The giant and the flying beast: one behaviour each over the shared simple boss.
+template <class T> rt::TypeBuilder<T>& registerSimpleBoss(rt::TypeBuilder<T>& b) {
+    return b.field("isBoss", &T::isBoss)
+        .field("health", &T::health)
+        .field("healthBarOffset", &T::healthBarOffset)
+        .field("deadSound", &T::deadSound)
+        .field("hurtSound", &T::hurtSound)
+        .field("deadFX", &T::deadFX)
+        .field("blinking", &T::blinking)
+        .field("characterImage", &T::characterImage)
+        .field("whiteMaterial", &T::whiteMaterial)
+        .field("currentHealth", &T::currentHealth)
+        .field("isDead", &T::isDead)
+        .field("isBlinking", &T::isBlinking)
+        .field("isPlaying", &T::isPlaying)
+        .operation("Play", &T::Play)
+        .operation("DisableBoss", &T::DisableBoss);
+}
+
+void registerGiantAndBeast(rt::TypeRegistry& r) {
+    auto giant = r.add<BOSS_2>("BOSS_2");
+    registerSimpleBoss(giant)
+        .field("throwSound", &BOSS_2::throwSound)
+        .field("Stone", &BOSS_2::Stone)
+        .field("attackPoint", &BOSS_2::attackPoint)
+        .field("MinAttackTime", &BOSS_2::MinAttackTime)
+        .field("MaxAttackTime", &BOSS_2::MaxAttackTime)
+        .operation("ThrowStone", &BOSS_2::ThrowStone);
+    auto beast = r.add<BOSS_3>("BOSS_3");
+    registerSimpleBoss(beast)
+        .field("attackSound", &BOSS_3::attackSound)
+        .field("speedFly", &BOSS_3::speedFly)
+        .field("speedAttack", &BOSS_3::speedAttack)
+        .field("attackMin", &BOSS_3::attackMin)
+        .field("attackMax", &BOSS_3::attackMax)
+        .field("PointBackUps", &BOSS_3::PointBackUps)
+        .field("DamageToPlayer", &BOSS_3::DamageToPlayer)
+        .field("rateDamage", &BOSS_3::rateDamage)
+        .field("attack", &BOSS_3::attack)
+        .field("backup", &BOSS_3::backup)
+        .operation("BackUp", &BOSS_3::BackUp);
+}
+
 }  // namespace
 
 void registerBossBehaviours() {
@@ -187,4 +232,5 @@ void registerBossBehaviours() {
     registerBossAttacks(boss);
     registerBossState(boss);
     registerBossOperations(boss);
+    registerGiantAndBeast(r);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bosses/BossManager.h"
+#include "bosses/SimpleBoss.h"
 #include "leveltools/TiledTypes.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Layers.h"
@@ -40,7 +41,10 @@ double numberOf(const Json& o, const char* key) {
 // The flag ends a level, and so does a boss's death.
 bool finishes(const rt::Entity& root) {
     return std::any_of(root.behaviours().begin(), root.behaviours().end(),
-                       [](const auto& b) { return b->template as<GameFinishFlag>() || b->template as<BossManager>(); });
+                       [](const auto& b) {
+                           const auto* simple = b->template as<SimpleBoss>();
+                           return b->template as<GameFinishFlag>() || b->template as<BossManager>() || (simple && simple->isBoss);
+                       });
 }
 
 std::string classOf(const Json& o) {

@@ -30,6 +30,8 @@ from art import shop  # noqa: E402
 from art import enemies_flying  # noqa: E402
 from art import enemies_strange  # noqa: E402
 from art import collapse  # noqa: E402
+# The giant and the flying beast.
+from art import bosses_simple  # noqa: E402
 
 SPRITE_MODULES = [hero, items, level, effects, projectiles, enemies, ui, backgrounds, mainmenu,
                   enemies_ground, platforms, boss, enemies_armed, traps, pickups]
@@ -41,6 +43,7 @@ SPRITE_MODULES += [waves]  # enemy waves
 SPRITE_MODULES += [enemies_flying]
 SPRITE_MODULES += [enemies_strange]
 SPRITE_MODULES += [collapse]
+SPRITE_MODULES += [bosses_simple]  # the giant and the flying beast
 
 
 def build_sprites(out, preview):

@@ -358,3 +358,28 @@ EFFECTS.update({
     "boulder_thud": [dict(length=0.35, wave_kind="triangle", freq=70, freq_end=35, volume=0.6, decay=1.3),
                      dict(length=0.2, wave_kind="noise", freq=900, freq_end=200, volume=0.35, decay=2, lowpass=0.3)],
 })
+
+# The giant and the flying beast.
+EFFECTS.update({
+    # The giant heaves a stone: a grunt under a rush of air.
+    "giant_throw": [dict(length=0.25, wave_kind="square", duty=0.5, freq=110, freq_end=80, volume=0.3, decay=1.6),
+                    dict(at=0.08, length=0.3, wave_kind="noise", freq=400, freq_end=2200, volume=0.35, decay=1.4,
+                         lowpass=0.35)],
+    # Stone grinding on stone as it is hit.
+    "giant_hurt": [dict(length=0.3, wave_kind="noise", freq=1200, freq_end=300, volume=0.4, decay=1.5, lowpass=0.3),
+                   dict(length=0.25, wave_kind="triangle", freq=95, freq_end=60, volume=0.4, decay=1.4)],
+    # It crumbles: a long rumble with falling rocks.
+    "giant_die": [dict(length=1.4, wave_kind="noise", freq=600, freq_end=80, volume=0.5, decay=0.7, lowpass=0.2),
+                  dict(at=0.3, length=0.2, wave_kind="triangle", freq=80, freq_end=40, volume=0.5, decay=1.5),
+                  dict(at=0.7, length=0.2, wave_kind="triangle", freq=70, freq_end=35, volume=0.45, decay=1.5)],
+    # The beast's screech as it swoops.
+    "beast_swoop": [dict(length=0.55, wave_kind="saw", freq=900, freq_end=450, volume=0.22, decay=1.1,
+                         vibrato=(24, 40)),
+                    dict(length=0.5, wave_kind="noise", freq=3000, freq_end=900, volume=0.25, decay=1.2, lowpass=0.5)],
+    # A snarl when hit.
+    "beast_hurt": [dict(length=0.3, wave_kind="saw", freq=420, freq_end=220, volume=0.25, decay=1.4, vibrato=(30, 25))],
+    # A last howl falling away.
+    "beast_die": [dict(length=1.3, wave_kind="saw", freq=700, freq_end=90, volume=0.25, decay=0.7, vibrato=(12, 30)),
+                  dict(at=0.2, length=0.9, wave_kind="noise", freq=1500, freq_end=200, volume=0.3, decay=0.9,
+                       lowpass=0.3)],
+})
