@@ -4,6 +4,7 @@
 
 #include "bosses/Boss1AttackOrder.h"
 #include "bosses/BossHealthbar.h"
+#include "bosses/HurtBlink.h"
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/Facing.h"
 #include "enemies/HealthBarEnemyNew.h"
@@ -34,7 +35,6 @@ constexpr float kSmoothAirborne = 0.2f;
 constexpr float kAtCharacter = 0.1f;          // closer than this in x, it stops walking
 constexpr float kUnderHoveringCharacter = 0.3f;
 constexpr float kPunchForceUp = 3;
-constexpr float kBlinkStep = 0.2f;
 constexpr float kHurtVolume = 0.7f;
 constexpr float kPlainDeathDelay = 2;
 constexpr float kPointEpsilon2 = 1e-10f;
@@ -228,16 +228,7 @@ void BOSS_1::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*instigator
 }
 
 rt::Routine BOSS_1::blink() {
-    isBlinking = true;
-    const int times = static_cast<int>(blinking * 0.5f / kBlinkStep);
-    for (int i = 0; i < times; ++i) {
-        setTint(whiteMaterial);
-        co_await rt::seconds(kBlinkStep);
-        setTint(objMat);
-        co_await rt::seconds(kBlinkStep);
-    }
-    setTint(objMat);
-    isBlinking = false;
+    return hurtBlink(characterImage ? characterImage : rt::EntityRef(&entity()), blinking, whiteMaterial, objMat, isBlinking);
 }
 
 // Every Routine stops where it was: nothing of an attack may be left half done.

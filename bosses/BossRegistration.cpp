@@ -6,8 +6,10 @@
 #include "bosses/BossManager.h"
 #include "bosses/Boss_SuperAttackFlame.h"
 #include "bosses/CloseGateBoss.h"
+#include "bosses/hogrider/HogriderRegistration.h"
 #include "bosses/boss2/BOSS_2.h"
 #include "bosses/boss3/BOSS_3.h"
+#include "bosses/bomber/BOSS_FLYING_BOMBER.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -217,6 +219,44 @@ void registerGiantAndBeast(rt::TypeRegistry& r) {
         .operation("BackUp", &BOSS_3::BackUp);
 }
 
+// The flying bomber.
+void registerFlyingBomber(rt::TypeRegistry& r) {
+    using B = BOSS_FLYING_BOMBER;
+    r.add<B>("BOSS_FLYING_BOMBER")
+        .inherits<BossManager>()
+        .field("flyingSpeed", &B::flyingSpeed)
+        .field("health", &B::health)
+        .field("healthBarOffset", &B::healthBarOffset)
+        .field("_eqTime", &B::_eqTime)
+        .field("_eqSpeed", &B::_eqSpeed)
+        .field("_eqSize", &B::_eqSize)
+        .field("attackSound", &B::attackSound)
+        .field("deadSound", &B::deadSound)
+        .field("hurtSound", &B::hurtSound)
+        .field("localLeftPosX", &B::localLeftPosX)
+        .field("localRightPosX", &B::localRightPosX)
+        .field("bombObj", &B::bombObj)
+        .field("totalBombInARow", &B::totalBombInARow)
+        .field("throwPoint", &B::throwPoint)
+        .field("dieExplosionFX", &B::dieExplosionFX)
+        .field("dieExplosionSize", &B::dieExplosionSize)
+        .field("dieExplosionSound", &B::dieExplosionSound)
+        .field("currentHealth", &B::currentHealth)
+        .field("isDead", &B::isDead)
+        .field("isPlaying", &B::isPlaying)
+        .field("leftPos", &B::leftPos)
+        .field("rightPos", &B::rightPos)
+        .field("distance2bombs", &B::distance2bombs)
+        .field("lastThrowPosX", &B::lastThrowPosX)
+        .field("isThrowing", &B::isThrowing)
+        .field("bombCounter", &B::bombCounter)
+        .field("misspoint", &B::misspoint)
+        .field("_direction", &B::_direction)
+        .operation("Play", &B::Play)
+        .operation("Flip", &B::Flip)
+        .operation("ResetThrowBomb", &B::ResetThrowBomb);
+}
+
 }  // namespace
 
 void registerBossBehaviours() {
@@ -232,5 +272,8 @@ void registerBossBehaviours() {
     registerBossAttacks(boss);
     registerBossState(boss);
     registerBossOperations(boss);
+    // The charging boss.
+    registerHogriderBoss(r);
     registerGiantAndBeast(r);
+    registerFlyingBomber(r);
 }

@@ -1,5 +1,6 @@
 #include "bosses/SimpleBoss.h"
 
+#include "bosses/HurtBlink.h"
 #include "enemies/Enemy.h"
 #include "enemies/HealthBarEnemyNew.h"
 #include "runtime/anim/Animator.h"
@@ -14,7 +15,6 @@
 #include "world/SpawnSystemHelper.h"
 
 namespace {
-constexpr float kBlinkStep = 0.2f;        // seconds of each flash and of each pause
 constexpr float kPlainDeathDelay = 2;     // seconds from a plain death to DisableBoss
 constexpr int kAllStars = 3;
 constexpr int kPooledEffects = 1;
@@ -88,16 +88,7 @@ void SimpleBoss::DisableBoss() {
 }
 
 rt::Routine SimpleBoss::blink() {
-    isBlinking = true;
-    const int times = static_cast<int>(blinking * 0.5f / kBlinkStep);
-    for (int i = 0; i < times; ++i) {
-        setTint(whiteMaterial);
-        co_await rt::seconds(kBlinkStep);
-        setTint(objMat);
-        co_await rt::seconds(kBlinkStep);
-    }
-    setTint(objMat);
-    isBlinking = false;
+    return hurtBlink(characterImage ? characterImage : rt::EntityRef(&entity()), blinking, whiteMaterial, objMat, isBlinking);
 }
 
 void SimpleBoss::setTint(rt::Color color) const {

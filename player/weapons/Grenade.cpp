@@ -56,7 +56,14 @@ void Grenade::DoExplosion() {
         }
     }
     SoundManager::PlaySfx(soundDestroy);
-    world().destroy(entity());
+    SpawnSystemHelper::Retire(entity());
+}
+
+// A pooled copy comes back unlit for its next drop.
+void Grenade::onEnable() {
+    isBlowingUp = false;
+    fuseTime = 0;
+    exploded_ = false;
 }
 
 void Grenade::setColliderEnabled(bool enabled) {

@@ -31,9 +31,11 @@ public:
     /// Arms a thrown grenade; a height of -1 means no height limit; blowImmediately explodes inside the call.
     void Init(int damage, float blastRadius, bool blowImmediately, bool blowOnContactCollision,
               float collideUnderPosY);
-    /// The blast: damage, effects on the ground below, sound, then the grenade is destroyed.
+    /// The blast: damage, effects on the ground below, sound, then the grenade is gone (a pooled
+    /// copy goes back to the pool).
     void DoExplosion();
 
+    void onEnable() override;
     void update() override;
     void onCollisionEnter(const rt::Collision& collision) override;
 

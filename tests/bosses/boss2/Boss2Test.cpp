@@ -1,6 +1,7 @@
 // The stone-throwing giant.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "bosses/boss2/BOSS_2.h"
@@ -48,6 +49,22 @@ TEST_F(Boss2Test, ThrowsAtTheTimersRhythmOnlyOnceStartedAndWhileTheSessionPlays)
     EXPECT_LE(throwsOver(6).size(), 1u) << "the rhythm holds while the session does not play";
     session->State = GameState::Playing;
     EXPECT_GE(throwsOver(5).size(), 2u);
+}
+
+// The pool hands each stone out again: a stone thrown anew flies at where the character is now.
+TEST_F(Boss2Test, AStoneFromThePoolIsAimedAnewAtEachThrow) {
+    Player& hero = character({-6, 0});
+    BOSS_2& b = giant({{"MinAttackTime", 2}, {"MaxAttackTime", 2}});
+    b.Play();
+    ASSERT_EQ(throwsOver(5).size(), 3u) << "every stone of the pool has flown once";
+    hero.entity().setPosition(rt::Vec3{6, 0, 0});
+    ASSERT_EQ(throwsOver(1.5f).size(), 1u);
+    rt::Entity* latest = nullptr;
+    world.forEachEntity([&](rt::Entity& e) {
+        if (e.activeInHierarchy() && e.get<ChasingStone>() && std::fabs(e.position().x) < 1.5f) latest = &e;
+    });
+    ASSERT_NE(latest, nullptr) << "the fourth stone, near the giant's hand";
+    EXPECT_GT(component<ChasingStone>(latest).direction.x, 0) << "thrown right, at the character now there";
 }
 
 class Boss2Stone : public Boss2Test, public ::testing::WithParamInterface<bool> {};
