@@ -33,7 +33,7 @@ class LevelMap14Program : public ProgramRunTest {};
 
 TEST_F(LevelMap14Program, TheKeyboardScriptFightsThroughEverythingAndTheGiantsFallEndsTheLevel) {
     const std::string script = readFile(std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level14-finish.input");
-    const std::vector<Json> rows = run("--scene \"Level 14\" --frames 7700 --watch \"" + watchList() + "\"", script, "end");
+    const std::vector<Json> rows = run("--scene \"Level 14\" --frames 8100 --watch \"" + watchList() + "\"", script, "end");
     ASSERT_FALSE(rows.empty());
     const Json* finish = firstRow(rows, "Level 14", "Finish");
     ASSERT_NE(finish, nullptr) << "stopped at x " << rows.back()["player"]["x"] << " in state " << rows.back()["state"];

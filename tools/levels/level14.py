@@ -174,7 +174,9 @@ def enemies(o):
 def bosses(o):
     """The drake woken by a plate in the open field, a strong foe that drops its treasure, and the
     giant at the end, the level's boss, met in a dialogue."""
-    drake = o.add("Drake", "Enemies/Bosses/BOSS_3Strong", 108, 10)
+    # Its swoops come on a steady beat, each broken off by the first hit: three hits fell it.
+    drake = o.add("Drake", "Enemies/Bosses/BOSS_3Strong", 108, 10,
+                  {"BOSS_3.health": 30, "BOSS_3.attackMin": 4.0, "BOSS_3.attackMax": 4.0})
     o.add("Drake Plate", "Level/PressureSwitch", 97.5, SURFACE,
           {"PressureSwitchEvent.targetObject": ("object", drake["id"]), "PressureSwitchEvent.eventOnMessage": "Play",
            "PressureSwitchEvent.moveTarget": False})
