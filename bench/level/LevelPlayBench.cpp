@@ -105,6 +105,10 @@ BENCHMARK(BM_PlayLevel10)->Iterations(4290)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel12(benchmark::State& state) { playLevel(state, "Level 12", "tests/level-data/level12-finish.input"); }
 BENCHMARK(BM_PlayLevel12)->Iterations(7400)->Unit(benchmark::kMicrosecond);
 
+// The road before the last boss: everything so far mixed, the drake over the field, the giant's arena.
+void BM_PlayLevel14(benchmark::State& state) { playLevel(state, "Level 14", "tests/level-data/level14-finish.input"); }
+BENCHMARK(BM_PlayLevel14)->Iterations(7980)->Unit(benchmark::kMicrosecond);
+
 // The last level: the fire mountain's road and the flying bomber's fight, its bombs from the pool.
 void BM_PlayLevel15(benchmark::State& state) { playLevel(state, "Level 15", "tests/level-data/level15-finish.input"); }
 BENCHMARK(BM_PlayLevel15)->Iterations(7530)->Unit(benchmark::kMicrosecond);

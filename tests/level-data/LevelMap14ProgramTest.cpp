@@ -1,6 +1,6 @@
 // Level 14 as the program plays it: the keyboard script in level14-finish.input fights its way
-// through everything the game has met so far, mixed, to the end of the level, taking no more than a
-// heart can mend on the way, and without dying.
+// through everything the game has met so far, mixed, and the drake over the open field, to the
+// giant of the arena, whose fall ends the level; it never dies on the way.
 #include <string>
 #include <vector>
 
@@ -15,7 +15,8 @@ const char* const kBeaten[] = {"Spider/EnemySpider.isDead",          "Canyon Bir
                                "Canyon Bird 2/BirdAI.isDead",        "Pit Plant/MonsterUpDown.deadSound",
                                "Hider/EnemyHideAndShow.isDead",      "Jumper/EnemyJumping.isDead",
                                "Turret/Turret.health",               "Last Snail/MonsterSnail.isDead",
-                               "Last Blob/MonsterSimpleAI.isDead"};
+                               "Last Blob/MonsterSimpleAI.isDead",   "Drake/BOSS_3.currentHealth",
+                               "Giant/BOSS_2.currentHealth"};
 // And the ground on the way gives way under the character.
 const char* const kGivenWay[] = {"Fire Ledge 1/DestroyPlatform.isWorking", "Fire Ledge 4/DestroyPlatform.isWorking",
                                  "Ledge Block/StandFallingSpikedObject.isWorked",
@@ -30,13 +31,13 @@ std::string watchList() {
 
 class LevelMap14Program : public ProgramRunTest {};
 
-TEST_F(LevelMap14Program, TheKeyboardScriptFightsThroughEverythingToTheEnd) {
+TEST_F(LevelMap14Program, TheKeyboardScriptFightsThroughEverythingAndTheGiantsFallEndsTheLevel) {
     const std::string script = readFile(std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level14-finish.input");
-    const std::vector<Json> rows = run("--scene \"Level 14\" --frames 6200 --watch \"" + watchList() + "\"", script, "end");
+    const std::vector<Json> rows = run("--scene \"Level 14\" --frames 8100 --watch \"" + watchList() + "\"", script, "end");
     ASSERT_FALSE(rows.empty());
     const Json* finish = firstRow(rows, "Level 14", "Finish");
     ASSERT_NE(finish, nullptr) << "stopped at x " << rows.back()["player"]["x"] << " in state " << rows.back()["state"];
-    EXPECT_GT((*finish)["player"]["x"], 195) << "the end lies past the last stretch";
+    EXPECT_GT((*finish)["player"]["x"], 190) << "the giant stands at the far end";
     EXPECT_GT((*finish)["frame"], 120 + 60 * 60) << "a skilled player takes more than a minute";
     for (const Json& r : rows) ASSERT_NE(r["state"], "Waiting") << "the character died at frame " << r["frame"];
 
@@ -47,6 +48,8 @@ TEST_F(LevelMap14Program, TheKeyboardScriptFightsThroughEverythingToTheEnd) {
         const bool beaten = last[e].is_null() || last[e] == 0 || last[e] == true;
         EXPECT_TRUE(beaten) << e << " was beaten on the way, but ends at " << last[e];
     }
+    EXPECT_TRUE(last["Drake/BOSS_3.currentHealth"].is_null()) << "the drake, a strong foe here, goes once it falls";
+    EXPECT_EQ(last["Giant/BOSS_2.currentHealth"], 0) << "the giant, the level's boss, ends it where it falls";
     for (const char* w : kGivenWay) {
         bool gaveWay = false;
         for (const Json& r : rows) gaveWay = gaveWay || r["watch"][w] == true;

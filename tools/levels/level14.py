@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes Level Map 14, the volcanic road before the last boss: python3 tools/levels/level14.py
 
-Everything met so far, harder and mixed: a snail and a spider at the start, a jumper before a lake
-of fish and a swimmer (its secret a coin shelf high over the planks, reached with the air jump),
-a canyon of diving birds with a pit plant and a bat, flame spirits flying in at a hider before
-flame jets, an open field where the swooping beast fights as a strong foe and drops its treasure,
-crumbling ledges over a fire pit under a spiked block, spears and a saw, phantom platforms over
-fire, a penned jumper, planks over water under falling blocks, a turret and a popper, and an arena where the
-stone-throwing giant is the level's boss.
+Everything met so far, harder and mixed: a snail and a spider at the start, a lake of fish and a
+swimmer (its secret a coin shelf over the near bank, reached from the first plank with the air
+jump), a canyon of diving birds with a pit plant and a bat, flame spirits flying in at a hider
+before flame jets, an open field where the drake, woken by a plate, fights as a strong foe and
+drops its treasure, crumbling ledges over a fire pit under a spiked block, spears and a saw,
+phantom platforms over fire, a penned jumper, planks over water under falling blocks, a turret
+and a popper, the last snail and blob, and a gated arena where the stone-throwing giant is the
+level's boss.
 
 The map is laid out in world units (x right, y up from the map's bottom; the ground's top is y 5)
 and written in Tiled's JSON, one tile row a line."""
@@ -15,7 +16,7 @@ import os
 
 import mapfile
 
-W, H = 206, 20
+W, H = 212, 20
 SURFACE = 5
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "templates", "LevelMap",
                    "Final Level", "Level Map 14.tmj")
@@ -31,17 +32,20 @@ BUSH, ROCK, SIGN, FLOWERS, TUFT, FENCE, ARROW, MUSHROOM = range(41, 49)
 # Stretches of ground, x from and to (end exclusive), with the y of their top; what lies between
 # them is a pit (water, fire or the pit plant's hole, below).
 LAND = [(0, 22, SURFACE), (24, 30, SURFACE), (30, 46, SURFACE - 2), (46, 57, SURFACE), (57, 59, SURFACE - 1),
-        (59, 120, SURFACE), (132, 140, SURFACE), (150, 166, SURFACE), (172, W, SURFACE)]
+        (59, 97, SURFACE), (97, 98, SURFACE - 1), (98, 120, SURFACE), (132, 140, SURFACE), (150, 166, SURFACE),
+        (172, W, SURFACE)]
+# The tile under the drake's plate (x 97) is one down, so the plate sits flush with the ground.
 WATER_PITS = [(22, 24), (166, 172)]       # deadly: a dead zone in each
 FIRE_PITS = [(120, 132), (140, 150)]      # a kill zone at the bottom of each
 LAKE = (30, 46)                           # wadeable, on its floor 2 down
 STONES = [(50, 9), (50, 10), (64, 9), (64, 10),
           (156, 6), (156, 7), (165, 6), (165, 7)]   # (x, top y)
-PLANKS = [(31, 33, 7), (36, 37, 7), (40, 41, 7), (44, 45, 7), (99, 101, 8), (108, 110, 8)]  # x from, to (inclusive), top y
+# x from, to (inclusive), top y
+PLANKS = [(31, 33, 7), (36, 37, 7), (40, 41, 7), (44, 45, 7), (99, 101, 8), (108, 110, 8)]
 SHELVES = [(26, 28, 10)]                  # the secret coin shelf over the lake's near bank
 DECORATION = [(2, ARROW), (6, TUFT), (10, BUSH), (16, FLOWERS), (27, ROCK), (47, SIGN), (55, TUFT), (62, MUSHROOM),
               (70, BUSH), (80, TUFT), (89, ROCK), (96, FENCE), (104, TUFT), (114, BUSH), (134, ROCK),
-              (152, FLOWERS), (157, TUFT), (173, MUSHROOM), (181, ARROW), (190, BUSH), (198, TUFT)]
+              (152, FLOWERS), (157, TUFT), (173, MUSHROOM), (179, ARROW), (194, BUSH), (202, TUFT)]
 
 
 def tile_layer(lid, name):
@@ -107,7 +111,8 @@ class Objects:
         o.update({"x": x * 32, "y": (H - y - h) * 32, "width": w * 32, "height": h * 32, "rotation": 0,
                   "visible": True})
         if props:
-            o["properties"] = [{"name": k, "type": _type(v), "value": v} for k, v in props.items()]
+            o["properties"] = [{"name": k, "type": _type(v), "value": v[1] if isinstance(v, tuple) else v}
+                               for k, v in props.items()]
         self.objects.append(o)
         self.next_id += 1
         return o
@@ -118,6 +123,8 @@ class Objects:
 
 
 def _type(v):
+    if isinstance(v, tuple):  # (Tiled type, value), for object references
+        return v[0]
     return "bool" if isinstance(v, bool) else "int" if isinstance(v, int) else "float" if isinstance(v, float) else "string"
 
 
@@ -131,7 +138,9 @@ def level_objects(o):
     o.add("Checkpoint", "Level/Checkpoint", 48, SURFACE)
     o.add("Checkpoint 2", "Level/Checkpoint", 91, SURFACE)
     o.add("Checkpoint 3", "Level/Checkpoint", 152.5, SURFACE)
-    o.add("Finish", "Level/FinishFlag", 201, SURFACE)
+    # The giant's arena: a gate shuts behind the character, and the meeting starts the fight.
+    o.add("Arena Gate", "Bosses/ArenaGate", 186.5, SURFACE)
+    o.add("Arena Checkpoint", "Level/Checkpoint", 189, SURFACE)
 
 
 def enemies(o):
@@ -157,9 +166,23 @@ def enemies(o):
     o.add("Jumper", "Enemies/Jumper", 161, SURFACE, {"EnemyJumping.health": 20})
     o.add("Turret", "Enemies/Turret", 175, SURFACE, {"Turret.health": 30})
     o.add("Popper", "Enemies/Popper", 178.5, SURFACE)
-    # Before the flag, the last of them together.
-    o.add("Last Snail", "Enemies/Snail", 190, SURFACE)
-    o.add("Last Blob", "Enemies/Blob", 196, SURFACE)
+    # Before the arena, the last of them together.
+    o.add("Last Snail", "Enemies/Snail", 181, SURFACE)
+    o.add("Last Blob", "Enemies/Blob", 184, SURFACE)
+
+
+def bosses(o):
+    """The drake woken by a plate in the open field, a strong foe that drops its treasure, and the
+    giant at the end, the level's boss, met in a dialogue."""
+    # Its swoops come on a steady beat, each broken off by the first hit: three hits fell it.
+    drake = o.add("Drake", "Enemies/Bosses/BOSS_3Strong", 108, 10,
+                  {"BOSS_3.health": 30, "BOSS_3.attackMin": 4.0, "BOSS_3.attackMax": 4.0})
+    o.add("Drake Plate", "Level/PressureSwitch", 97.5, SURFACE,
+          {"PressureSwitchEvent.targetObject": ("object", drake["id"]), "PressureSwitchEvent.eventOnMessage": "Play",
+           "PressureSwitchEvent.moveTarget": False})
+    giant = o.add("Giant", "Enemies/Bosses/BOSS_2", 206, SURFACE)
+    o.add("Giant Meeting", "Menus/DialogGiantArena", 190, SURFACE,
+          {"DialogUITrigger.bossObject": ("object", giant["id"])})
 
 
 def traps(o):
@@ -190,7 +213,9 @@ def pickups(o):
         o.add(f"Field Coin {i + 1}", "Level/Coin", x, 8.8)
     o.add("Heart 2", "Level/Heart", 154, SURFACE + 0.7)
     for i in range(4):
-        o.add(f"Last Coin {i + 1}", "Level/Coin", 183 + i, SURFACE + 0.7)
+        o.add(f"Last Coin {i + 1}", "Level/Coin", 177 + i, SURFACE + 0.7)
+    o.add("Arena Heart", "Level/Heart", 192, SURFACE + 3.5)
+    o.add("Arena Darts", "Level/DartAmmo", 198, SURFACE + 0.6)
 
 
 def main():
@@ -199,6 +224,7 @@ def main():
     level_objects(objects)
     foes = Objects(objects.next_id)
     enemies(foes)
+    bosses(foes)
     hazards = Objects(foes.next_id)
     traps(hazards)
     items = Objects(hazards.next_id)
