@@ -353,7 +353,7 @@ void Physics::createFixture(uint32_t slot, b2Body& body, const b2Shape& shape) {
     p.entity = &slots_[slot].collider->entity();
     p.trigger = def.isSensor;
     p.box = tightBox(*p.fixture->GetShape(), body.GetTransform());
-    grid_.insert(id, p.box);
+    grid_.insert(id, p.box, layerBit(p.entity->layer()), p.trigger ? ColliderGrid::trigger : ColliderGrid::solid);
     slots_[slot].proxies.push_back(id);
     if (def.isSensor) {
         p.triggerIndex = static_cast<uint32_t>(triggerProxies_.size());

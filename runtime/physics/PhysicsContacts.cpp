@@ -43,13 +43,14 @@ void Physics::findTriggerPairs() {
         const Proxy& p = proxies_[id];
         const Slot& own = slots_[p.slot];
         const b2Body* body = p.fixture->GetBody();
-        const int layer = own.collider->entity().layer();
-        grid_.queryBox(p.box, [&](uint32_t otherId) {
+        // The layers this one meets; a solid one meets triggers only.
+        ColliderGrid::Filter filter = queryFilter(matrix_.mask(own.collider->entity().layer()));
+        filter.kinds = p.trigger ? ColliderGrid::solid | ColliderGrid::trigger : ColliderGrid::trigger;
+        grid_.queryBox(p.box, filter, [&](uint32_t otherId) {
             const Proxy& q = proxies_[otherId];
             if (q.fixture->GetBody() == body || !b2TestOverlap(p.box, q.box)) return;
             const Slot& other = slots_[q.slot];
-            if ((!own.host && !other.host) || (!p.fixture->IsSensor() && !q.fixture->IsSensor())) return;
-            if (!matrix_.collides(layer, other.collider->entity().layer())) return;
+            if (!own.host && !other.host) return;
             if (!shapesOverlap(*p.fixture->GetShape(), body->GetTransform(), *q.fixture->GetShape(),
                                q.fixture->GetBody()->GetTransform()))
                 return;

@@ -209,6 +209,11 @@ TEST_F(PhysicsContact, LayerMatrixFiltersContactsAndTriggers) {
     EXPECT_EQ(zone.enters, 0);
     EXPECT_TRUE(physics.layerMatrix().collides(player, player));
     EXPECT_FALSE(physics.layerMatrix().collides(ground, player));
+
+    // Moved to a layer that meets the ground, the seeker enters the zone it stands in.
+    seeker.setLayer(0);
+    steps(1);
+    EXPECT_EQ(zone.enters, 1);
 }
 
 }  // namespace
