@@ -4,6 +4,7 @@
 #include "runtime/core/World.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
+#include "runtime/physics/Rigidbody2D.h"
 #include "session/GameManager.h"
 #include "session/ICanTakeDamage.h"
 #include "session/SoundManager.h"
@@ -13,6 +14,26 @@ namespace {
 constexpr float kNoHeightLimit = 1000;   // units: above any level
 constexpr float kGroundProbe = 100;      // units searched below the blast for its effects
 }  // namespace
+
+void Grenade::Preload(rt::TemplateRef grenade) { SpawnSystemHelper::Preload(grenade, pooledCopies); }
+
+rt::Entity* Grenade::Spawn(rt::World& world, rt::TemplateRef grenade, rt::Vec3 at) {
+    rt::Entity* e = SpawnSystemHelper::Spawn(world, grenade, at);
+    if (Grenade* g = e ? e->get<Grenade>() : nullptr; g && g->exploded_) g->rearm();
+    return e;
+}
+
+void Grenade::rearm() {
+    isBlowingUp = false;
+    fuseTime = 0;
+    exploded_ = false;
+    if (colliderOff_) setColliderEnabled(true);
+    entity().setEulerAngles({0, 0, 0});  // no grenade template turns its root
+    if (auto* body = entity().get<rt::Rigidbody2D>()) {
+        body->setVelocity({0, 0});
+        body->setAngularVelocity(0);
+    }
+}
 
 void Grenade::Init(int damage, float blastRadius, bool blowImmediately, bool blowOnContactCollision,
                    float collideUnderPosY) {
@@ -56,7 +77,7 @@ void Grenade::DoExplosion() {
         }
     }
     SoundManager::PlaySfx(soundDestroy);
-    world().destroy(entity());
+    SpawnSystemHelper::Retire(entity());
 }
 
 void Grenade::setColliderEnabled(bool enabled) {

@@ -4,10 +4,13 @@
 #include "runtime/audio/AudioClip.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Layers.h"
+#include "runtime/core/Vector.h"
 #include "runtime/data/TemplateRef.h"
 
 namespace rt {
 class Collider;
+class Entity;
+class World;
 }
 
 /// A thrown charge on a rigid body: its collider stays off until it falls below a height, its fuse
@@ -28,10 +31,19 @@ public:
     bool isBlowingUp = false;                   ///< the fuse is burning
     float fuseTime = 0;                         ///< game seconds the fuse has burnt
 
+    /// Copies of a grenade in the scene's pool: more than a level's throwers have in the air at once.
+    static constexpr int pooledCopies = 10;
+    /// Asks the scene's pool for `grenade`'s copies; a thrower calls it when it is made, so a throw
+    /// during play makes nothing.
+    static void Preload(rt::TemplateRef grenade);
+    /// A live grenade of `grenade` at `at`, as fresh as a new one: a pooled copy when the pool has
+    /// them, else a new instance. Null when the template cannot be built.
+    static rt::Entity* Spawn(rt::World& world, rt::TemplateRef grenade, rt::Vec3 at);
+
     /// Arms a thrown grenade; a height of -1 means no height limit; blowImmediately explodes inside the call.
     void Init(int damage, float blastRadius, bool blowImmediately, bool blowOnContactCollision,
               float collideUnderPosY);
-    /// The blast: damage, effects on the ground below, sound, then the grenade is destroyed.
+    /// The blast: damage, effects on the ground below, sound, then the grenade goes (back to its pool).
     void DoExplosion();
 
     void update() override;
@@ -39,6 +51,8 @@ public:
 
 private:
     void setColliderEnabled(bool enabled);
+    /// A pooled copy that blew up before, made as it was when new: unlit, unturned, at rest.
+    void rearm();
 
     bool colliderOff_ = false;
     bool exploded_ = false;
