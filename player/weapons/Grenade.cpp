@@ -47,6 +47,8 @@ void Grenade::Init(int damage, float blastRadius, bool blowImmediately, bool blo
     if (blowImmediately) DoExplosion();
 }
 
+void Grenade::awake() { found_.reserve(rt::Physics::reservedResults); }  // the blast's list never grows in play
+
 void Grenade::update() {
     if (colliderOff_ && entity().position().y < collideWithTheGroundUnderPosY) setColliderEnabled(true);
     if (!isBlowingUp || exploded_) return;

@@ -46,6 +46,7 @@ public:
     /// The blast: damage, effects on the ground below, sound, then the grenade goes (back to its pool).
     void DoExplosion();
 
+    void awake() override;
     void update() override;
     void onCollisionEnter(const rt::Collision& collision) override;
 

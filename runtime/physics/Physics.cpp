@@ -168,7 +168,10 @@ Physics::Physics(Vec2 gravity) : world_(toB2(gravity)) {
     scratchHits_.reserve(kReserved);
     scratchSlots_.reserve(kReserved);
     scratchColliders_.reserve(kReserved);
-    watchOf_.reserve(kReserved, [](uint32_t&) {});
+    // Entities with colliders or bodies: a level's, and the pooled ones that come and go.
+    constexpr size_t kReservedEntities = 1024;
+    watchOf_.reserve(kReservedEntities, [](uint32_t&) {});
+    bodyOf_.reserve(kReservedEntities, [](Rigidbody2D*&) {});
 }
 
 Physics::~Physics() {
