@@ -4,15 +4,13 @@
 
 #include "bosses/Boss1AttackOrder.h"
 #include "bosses/BossHealthbar.h"
+#include "bosses/HurtBlink.h"
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/Facing.h"
 #include "enemies/HealthBarEnemyNew.h"
-#include "menus/MenuManager.h"
 #include "player/Controller2D.h"
-#include "player/ControllerInput.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
-#include "player/camera/CameraPlay.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Log.h"
@@ -27,7 +25,6 @@
 #include "runtime/render/SpriteRenderer.h"
 #include "session/GameManager.h"
 #include "session/SoundManager.h"
-#include "world/BlackScreenUI.h"
 #include "world/GhostSprites.h"
 #include "world/SpawnSystemHelper.h"
 
@@ -38,15 +35,8 @@ constexpr float kSmoothAirborne = 0.2f;
 constexpr float kAtCharacter = 0.1f;          // closer than this in x, it stops walking
 constexpr float kUnderHoveringCharacter = 0.3f;
 constexpr float kPunchForceUp = 3;
-constexpr float kFinishDelay = 1;             // seconds from the last explosion to the level's end
-constexpr float kBlinkStep = 0.2f;
 constexpr float kHurtVolume = 0.7f;
 constexpr float kPlainDeathDelay = 2;
-constexpr float kExplosionGap = 0.5f;
-constexpr int kExplosionsBeforeFlash = 3;
-constexpr int kExplosionsAfterFlash = 4;
-constexpr float kFlashIn = 2;
-constexpr float kFlashOut = 1;
 constexpr float kPointEpsilon2 = 1e-10f;
 constexpr int kPooledSpreads = 2;
 constexpr int kThrowsInFlight = 3;  // stones of this many throws can fly at once
@@ -238,16 +228,7 @@ void BOSS_1::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*instigator
 }
 
 rt::Routine BOSS_1::blink() {
-    isBlinking = true;
-    const int times = static_cast<int>(blinking * 0.5f / kBlinkStep);
-    for (int i = 0; i < times; ++i) {
-        setTint(whiteMaterial);
-        co_await rt::seconds(kBlinkStep);
-        setTint(objMat);
-        co_await rt::seconds(kBlinkStep);
-    }
-    setTint(objMat);
-    isBlinking = false;
+    return hurtBlink(characterImage ? characterImage : rt::EntityRef(&entity()), blinking, whiteMaterial, objMat, isBlinking);
 }
 
 // Every Routine stops where it was: nothing of an attack may be left half done.
@@ -270,7 +251,7 @@ void BOSS_1::die() {
         if (auto* circle = b->as<rt::CircleCollider2D>()) circle->setEnabled(false);
     }
     if (deadBehavior == DEAD_BEHAIVIOR::FinishLevel) {
-        startRoutine(finishLevel());
+        startRoutine(BossFinishingSequence::run(*this, anim_, finishingSequence()));
         return;
     }
     if (anim_) anim_->setTrigger("die");
@@ -283,36 +264,8 @@ void BOSS_1::DisableBoss() {
     SpawnSystemHelper::Spawn(world(), deadFX, entity().position());
 }
 
-rt::Routine BOSS_1::finishLevel() {
-    if (SoundManager* sound = SoundManager::Instance) sound->PauseMusic(true);
-    if (anim_) anim_->setEnabled(false);
-    if (GameManager::Instance) GameManager::Instance->MissionStarCollected = 3;
-    if (ControllerInput::Instance) ControllerInput::Instance->StopMove();
-    if (MenuManager::Instance) {
-        MenuManager::Instance->TurnController(false);
-        MenuManager::Instance->TurnGUI(false);
-    }
-    co_await rt::seconds(1);
-    for (int i = 0; i < kExplosionsBeforeFlash; ++i) {
-        explodeOnce();
-        co_await rt::seconds(kExplosionGap);
-    }
-    if (BlackScreenUI::instance) BlackScreenUI::instance->Show(kFlashIn, rt::Color{1, 1, 1, 1});
-    for (int i = 0; i < kExplosionsAfterFlash; ++i) {
-        explodeOnce();
-        co_await rt::seconds(kExplosionGap);
-    }
-    if (BlackScreenUI::instance) BlackScreenUI::instance->Hide(kFlashOut);
-    if (GameManager::Instance) GameManager::Instance->GameFinish(static_cast<int>(kFinishDelay));
-    entity().setActive(false);
-}
-
-void BOSS_1::explodeOnce() {
-    const rt::Vec3 at = entity().position() + rt::Vec3{random().range(-dieExplosionSize.x, dieExplosionSize.x),
-                                                       random().range(0.0f, dieExplosionSize.y), 0};
-    SpawnSystemHelper::Spawn(world(), dieExplosionFX, at);
-    SoundManager::PlaySfx(dieExplosionSound);
-    CameraPlay::EarthQuakeShake(_eqTime, _eqSpeed, _eqSize);
+BossFinishingSequence BOSS_1::finishingSequence() const {
+    return {dieExplosionFX, dieExplosionSize, dieExplosionSound, nullptr, _eqTime, _eqSpeed, _eqSize};
 }
 
 // The character fell: whatever the boss was doing ends, so a continue meets it walking, not stuck in

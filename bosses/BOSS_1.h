@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/BossFinishingSequence.h"
 #include "bosses/BossManager.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/core/Color.h"
@@ -169,7 +170,7 @@ public:
 private:
     rt::Routine showUp();
     rt::Routine blink();
-    rt::Routine finishLevel();
+    BossFinishingSequence finishingSequence() const;
     rt::Routine disappearShow();
     rt::Routine throwStone();
     rt::Routine speedAttack();
@@ -184,7 +185,6 @@ private:
     rt::RaycastHit punchReach() const;
     void stopAttacks();
     void die();
-    void explodeOnce();
     void setGhostTrail(bool on) const;
     void setTint(rt::Color color) const;
     rt::SpriteRenderer* sprite() const;

@@ -6,6 +6,10 @@
 #include "bosses/BossManager.h"
 #include "bosses/Boss_SuperAttackFlame.h"
 #include "bosses/CloseGateBoss.h"
+#include "bosses/hogrider/HogriderRegistration.h"
+#include "bosses/boss2/BOSS_2.h"
+#include "bosses/boss3/BOSS_3.h"
+#include "bosses/bomber/BOSS_FLYING_BOMBER.h"
 #include "runtime/core/TypeRegistry.h"
 
 namespace {
@@ -172,6 +176,87 @@ void registerArena(rt::TypeRegistry& r) {
         .operation("TurnOff", &Boss_SuperAttackFlame::TurnOff);
 }
 
+// The giant and the flying beast: one behaviour each over the shared simple boss.
+template <class T> rt::TypeBuilder<T>& registerSimpleBoss(rt::TypeBuilder<T>& b) {
+    return b.field("isBoss", &T::isBoss)
+        .field("health", &T::health)
+        .field("healthBarOffset", &T::healthBarOffset)
+        .field("deadSound", &T::deadSound)
+        .field("hurtSound", &T::hurtSound)
+        .field("deadFX", &T::deadFX)
+        .field("blinking", &T::blinking)
+        .field("characterImage", &T::characterImage)
+        .field("whiteMaterial", &T::whiteMaterial)
+        .field("currentHealth", &T::currentHealth)
+        .field("isDead", &T::isDead)
+        .field("isBlinking", &T::isBlinking)
+        .field("isPlaying", &T::isPlaying)
+        .operation("Play", &T::Play)
+        .operation("DisableBoss", &T::DisableBoss);
+}
+
+void registerGiantAndBeast(rt::TypeRegistry& r) {
+    auto giant = r.add<BOSS_2>("BOSS_2");
+    registerSimpleBoss(giant)
+        .field("throwSound", &BOSS_2::throwSound)
+        .field("Stone", &BOSS_2::Stone)
+        .field("attackPoint", &BOSS_2::attackPoint)
+        .field("MinAttackTime", &BOSS_2::MinAttackTime)
+        .field("MaxAttackTime", &BOSS_2::MaxAttackTime)
+        .operation("ThrowStone", &BOSS_2::ThrowStone);
+    auto beast = r.add<BOSS_3>("BOSS_3");
+    registerSimpleBoss(beast)
+        .field("attackSound", &BOSS_3::attackSound)
+        .field("speedFly", &BOSS_3::speedFly)
+        .field("speedAttack", &BOSS_3::speedAttack)
+        .field("attackMin", &BOSS_3::attackMin)
+        .field("attackMax", &BOSS_3::attackMax)
+        .field("PointBackUps", &BOSS_3::PointBackUps)
+        .field("DamageToPlayer", &BOSS_3::DamageToPlayer)
+        .field("rateDamage", &BOSS_3::rateDamage)
+        .field("attack", &BOSS_3::attack)
+        .field("backup", &BOSS_3::backup)
+        .operation("BackUp", &BOSS_3::BackUp);
+}
+
+// The flying bomber.
+void registerFlyingBomber(rt::TypeRegistry& r) {
+    using B = BOSS_FLYING_BOMBER;
+    r.add<B>("BOSS_FLYING_BOMBER")
+        .inherits<BossManager>()
+        .field("flyingSpeed", &B::flyingSpeed)
+        .field("health", &B::health)
+        .field("healthBarOffset", &B::healthBarOffset)
+        .field("_eqTime", &B::_eqTime)
+        .field("_eqSpeed", &B::_eqSpeed)
+        .field("_eqSize", &B::_eqSize)
+        .field("attackSound", &B::attackSound)
+        .field("deadSound", &B::deadSound)
+        .field("hurtSound", &B::hurtSound)
+        .field("localLeftPosX", &B::localLeftPosX)
+        .field("localRightPosX", &B::localRightPosX)
+        .field("bombObj", &B::bombObj)
+        .field("totalBombInARow", &B::totalBombInARow)
+        .field("throwPoint", &B::throwPoint)
+        .field("dieExplosionFX", &B::dieExplosionFX)
+        .field("dieExplosionSize", &B::dieExplosionSize)
+        .field("dieExplosionSound", &B::dieExplosionSound)
+        .field("currentHealth", &B::currentHealth)
+        .field("isDead", &B::isDead)
+        .field("isPlaying", &B::isPlaying)
+        .field("leftPos", &B::leftPos)
+        .field("rightPos", &B::rightPos)
+        .field("distance2bombs", &B::distance2bombs)
+        .field("lastThrowPosX", &B::lastThrowPosX)
+        .field("isThrowing", &B::isThrowing)
+        .field("bombCounter", &B::bombCounter)
+        .field("misspoint", &B::misspoint)
+        .field("_direction", &B::_direction)
+        .operation("Play", &B::Play)
+        .operation("Flip", &B::Flip)
+        .operation("ResetThrowBomb", &B::ResetThrowBomb);
+}
+
 }  // namespace
 
 void registerBossBehaviours() {
@@ -187,4 +272,8 @@ void registerBossBehaviours() {
     registerBossAttacks(boss);
     registerBossState(boss);
     registerBossOperations(boss);
+    // The charging boss.
+    registerHogriderBoss(r);
+    registerGiantAndBeast(r);
+    registerFlyingBomber(r);
 }

@@ -21,7 +21,7 @@
 #include "enemies/SmartEnemyGrounded.h"
 #include "enemies/SmartProjectileAttack.h"
 #include "enemies/flying/FlyingEnemyRegistration.h"
-#include "enemies/special/SpecialEnemyRegistration.h"
+#include "enemies/strange/StrangeEnemyRegistration.h"
 #include "runtime/core/TypeRegistry.h"
 
 // Enemy waves and spawners.
@@ -481,6 +481,6 @@ void registerEnemyBehaviours() {
     registerSimpleWalker(r);
     registerWaves(r);
     registerFlyingEnemies(r);
-    // The special enemies take on the core's and the walker's fields, so they come after them.
-    registerSpecialEnemyBehaviours();
+    // The strange enemies take on the core's and the walker's fields, so they come after them.
+    registerStrangeEnemyBehaviours();
 }

@@ -5,9 +5,9 @@
 #include "runtime/core/Entity.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
-#include "runtime/data/Instantiate.h"
 #include "session/GameManager.h"
 #include "session/SoundManager.h"
+#include "world/SpawnSystemHelper.h"
 
 namespace {
 constexpr float kArrivedSquared = 0.01f;  // within 0.1 units it has arrived
@@ -27,7 +27,7 @@ void PathedProjectile::update() {
 }
 
 void PathedProjectile::TakeDamage(int /*damage*/, rt::Vec2 /*force*/, rt::Entity* instigator, rt::Vec3 /*hitPoint*/) {
-    if (!canBeKill || entity().destroyed()) return;
+    if (!canBeKill || entity().destroyed() || !entity().activeInHierarchy()) return;
     vanish();
     SoundManager::PlaySfx(soundDestroy, soundDestroyVolume);
     const auto* shot = instigator ? instigator->get<Projectile>() : nullptr;
@@ -35,7 +35,8 @@ void PathedProjectile::TakeDamage(int /*damage*/, rt::Vec2 /*force*/, rt::Entity
     if (byTheCharacter && pointToGivePlayer != 0 && GameManager::Instance) GameManager::Instance->AddPoint(pointToGivePlayer);
 }
 
+// Back to the pool it came from (a shot placed by hand is destroyed), its effect from the pool too.
 void PathedProjectile::vanish() {
-    if (DestroyEffect) rt::instantiateOrLog(world(), *DestroyEffect, nullptr, entity().position());
-    world().destroy(entity());
+    SpawnSystemHelper::Spawn(world(), DestroyEffect, entity().position());
+    SpawnSystemHelper::Retire(entity());
 }

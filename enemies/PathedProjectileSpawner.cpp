@@ -3,11 +3,21 @@
 #include "enemies/PathedProjectile.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Time.h"
-#include "runtime/data/Instantiate.h"
 #include "session/GameManager.h"
 #include "session/SoundManager.h"
+#include "world/SpawnSystemHelper.h"
 
-void PathedProjectileSpawner::awake() { nextFireRate = time().time; }
+namespace {
+constexpr int kPooledShots = 3;    // shots of one spawner in flight at once
+constexpr int kPooledEffects = 2;
+}  // namespace
+
+// Shots and their effect come from the pool, so firing makes nothing new in play.
+void PathedProjectileSpawner::awake() {
+    nextFireRate = time().time;
+    SpawnSystemHelper::Preload(Projectile, kPooledShots);
+    SpawnSystemHelper::Preload(SpawnEffect, kPooledEffects);
+}
 
 void PathedProjectileSpawner::update() {
     if (!GameManager::Instance || GameManager::Instance->State != GameState::Playing) return;
@@ -18,9 +28,10 @@ void PathedProjectileSpawner::update() {
 
 void PathedProjectileSpawner::fire() {
     const rt::Vec3 at = entity().position();
-    if (Projectile)
-        if (rt::Entity* shot = rt::instantiateOrLog(world(), *Projectile, nullptr, at))
-            if (auto* pathed = shot->get<PathedProjectile>()) pathed->Initalize(Destination.get(), speed);
-    if (SpawnEffect) rt::instantiateOrLog(world(), *SpawnEffect, nullptr, at);
+    if (rt::Entity* shot = SpawnSystemHelper::Spawn(world(), Projectile, at, false)) {
+        if (auto* pathed = shot->get<PathedProjectile>()) pathed->Initalize(Destination.get(), speed);
+        shot->setActive(true);
+    }
+    SpawnSystemHelper::Spawn(world(), SpawnEffect, at);
     SoundManager::PlaySfx(spawnSound, spawnSoundVolume);
 }

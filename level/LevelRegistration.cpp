@@ -11,6 +11,7 @@
 #include "level/PlatformControllerSwitcher.h"
 #include "level/SimplePathedMoving.h"
 #include "level/SpearTrap.h"
+#include "level/SpriteStrip.h"
 #include "level/TriggerObstacles.h"
 #include "level/WheelRotation.h"
 #include "level/water/WaterZone.h"
@@ -162,6 +163,11 @@ void registerTraps(rt::TypeRegistry& r) {
         .field("soundKillPlayer", &LaserObstacle::soundKillPlayer)
         .field("lineWidth", &LaserObstacle::lineWidth)
         .field("lineMat", &LaserObstacle::lineMat);
+    r.add<SpriteStrip>("SpriteStrip")
+        .field("sprite", &SpriteStrip::sprite)
+        .field("color", &SpriteStrip::color)
+        .field("sortingLayer", &SpriteStrip::sortingLayer)
+        .field("sortingOrder", &SpriteStrip::sortingOrder);
     r.add<SpearTrap>("SpearTrap")
         .field("spearObj", &SpearTrap::spearObj)
         .field("numberOfSpear", &SpearTrap::numberOfSpear)

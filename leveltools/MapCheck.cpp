@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bosses/BossManager.h"
+#include "bosses/SimpleBoss.h"
 #include "leveltools/TiledTypes.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Layers.h"
@@ -13,6 +14,7 @@
 #include "runtime/data/Template.h"
 #include "runtime/data/TemplateBuilder.h"
 #include "runtime/data/TiledMapJson.h"
+#include "runtime/data/TiledMapObjectTemplate.h"
 #include "session/GameFinishFlag.h"
 
 namespace leveltools {
@@ -39,7 +41,10 @@ double numberOf(const Json& o, const char* key) {
 // The flag ends a level, and so does a boss's death.
 bool finishes(const rt::Entity& root) {
     return std::any_of(root.behaviours().begin(), root.behaviours().end(),
-                       [](const auto& b) { return b->template as<GameFinishFlag>() || b->template as<BossManager>(); });
+                       [](const auto& b) {
+                           const auto* simple = b->template as<SimpleBoss>();
+                           return b->template as<GameFinishFlag>() || b->template as<BossManager>() || (simple && simple->isBoss);
+                       });
 }
 
 std::string classOf(const Json& o) {
@@ -240,18 +245,7 @@ Json MapCheck::withObjectTemplate(const Json& placed, const std::string& where) 
         add(where, file + ": not a Tiled object template");
         return placed;
     }
-    Json merged = templateFile["object"];
-    for (const auto& [key, value] : placed.items())
-        if (key != "template" && key != "properties") merged[key] = value;
-    Json properties = merged.contains("properties") && merged["properties"].is_array() ? merged["properties"] : Json::array();
-    const auto placedProperties = placed.find("properties");
-    for (const Json& p : placedProperties != placed.end() && placedProperties->is_array() ? *placedProperties : Json::array()) {
-        auto same = std::find_if(properties.begin(), properties.end(), [&](const Json& q) { return textOf(q, "name") == textOf(p, "name"); });
-        if (same != properties.end()) *same = p;
-        else properties.push_back(p);
-    }
-    merged["properties"] = std::move(properties);
-    return merged;
+    return rt::TiledMapObjectTemplate::apply(templateFile["object"], placed);
 }
 
 // The loader's own word on everything the checks above do not cover.

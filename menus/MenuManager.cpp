@@ -115,7 +115,8 @@ void MenuManager::NextLevel() {
     if (GameManager::Instance) GameManager::Instance->UnlockLevel();
     GlobalValue::levelPlaying += 1;
     const int next = GlobalValue::levelPlaying;
-    leaveLevel(next > GlobalValue::totalLevel ? mainMenuScene : "Level " + std::to_string(next));
+    if (GameManager::Instance && !GameManager::Instance->nextSceneName.empty()) leaveLevel(GameManager::Instance->nextSceneName);
+    else leaveLevel(next > GlobalValue::totalLevel ? mainMenuScene : "Level " + std::to_string(next));
 }
 
 void MenuManager::RestartGame() {

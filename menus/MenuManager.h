@@ -32,7 +32,8 @@ public:
     /// Pauses play (time scale 0) or resumes it (time scale 1); does nothing unless the session is
     /// playing or paused.
     void Pause();
-    /// Unlocks the next level and loads it, or the main menu after the last level or a test level.
+    /// Unlocks the next level and loads it, or the main menu after the last level or a test level;
+    /// a level whose session names a next scene (the last level's ending) loads that instead.
     void NextLevel();
     /// Loads the active scene again.
     void RestartGame() override;

@@ -30,6 +30,9 @@ public:
     rt::Vec2 currentCheckpoint; ///< where a continue puts the character back
     bool hasKey = false;
     bool hideGUI = false;       ///< never show the GUI panel in this level
+    /// What follows this level's completion in place of the next level (the game's last level
+    /// names the ending comic); empty: the next level, or the main menu after the last.
+    std::string nextSceneName;
     bool isWatchingAd = false;  ///< halts the continue offer's countdown while true
     int Point = 0;              ///< level score
     int MissionStarCollected = 0;

@@ -101,6 +101,10 @@ bool GlobalValue::isSetDefaultValue() { return readBool("isSetDefaultValue", fal
 
 void GlobalValue::isSetDefaultValue(bool written) { writeBool("isSetDefaultValue", written); }
 
+bool GlobalValue::storySeen(std::string_view comicScene) { return readBool(key("StorySeen", comicScene), false); }
+
+void GlobalValue::storySeen(std::string_view comicScene, bool seen) { writeBool(key("StorySeen", comicScene), seen); }
+
 int GlobalValue::getDartLimited() {
     return normalBulletLimited + static_cast<int>(UpgradeItemPower(UPGRADE_ITEM_TYPE::dartHoler));
 }

@@ -55,6 +55,9 @@ public:
     /// The first-run defaults have been written [false].
     static bool isSetDefaultValue();
     static void isSetDefaultValue(bool written);
+    /// The story comic of that scene has been seen through or skipped in this game [false].
+    static bool storySeen(std::string_view comicScene);
+    static void storySeen(std::string_view comicScene, bool seen);
 
     /// Dart capacity: normalBulletLimited plus the power bought for dartHoler, truncated.
     static int getDartLimited();

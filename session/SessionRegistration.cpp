@@ -29,6 +29,7 @@ void registerSession(rt::TypeRegistry& r) {
         .field("currentCheckpoint", &GameManager::currentCheckpoint)
         .field("hasKey", &GameManager::hasKey)
         .field("hideGUI", &GameManager::hideGUI)
+        .field("nextSceneName", &GameManager::nextSceneName)
         .field("isWatchingAd", &GameManager::isWatchingAd)
         .field("Point", &GameManager::Point)
         .field("MissionStarCollected", &GameManager::MissionStarCollected)

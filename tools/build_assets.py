@@ -28,8 +28,15 @@ from sound import effects as sound_effects, songs  # noqa: E402
 from art import shop  # noqa: E402
 # The water and the air's enemies.
 from art import enemies_flying  # noqa: E402
-from art import enemies_special  # noqa: E402
+from art import enemies_strange  # noqa: E402
 from art import collapse  # noqa: E402
+from art import boss_hogrider  # noqa: E402  (the charging boss)
+# The volcanic land's lava.
+from art import lava  # noqa: E402
+# The giant and the flying beast.
+from art import bosses_simple  # noqa: E402
+# The flying bomber, the last boss.
+from art import boss_bomber  # noqa: E402
 
 SPRITE_MODULES = [hero, items, level, effects, projectiles, enemies, ui, backgrounds, mainmenu,
                   enemies_ground, platforms, boss, enemies_armed, traps, pickups]
@@ -39,8 +46,12 @@ SPRITE_MODULES += [shop]
 SPRITE_MODULES += [switches]
 SPRITE_MODULES += [waves]  # enemy waves
 SPRITE_MODULES += [enemies_flying]
-SPRITE_MODULES += [enemies_special]
+SPRITE_MODULES += [enemies_strange]
 SPRITE_MODULES += [collapse]
+SPRITE_MODULES += [boss_hogrider]  # the charging boss
+SPRITE_MODULES += [lava]  # the volcanic land's lava
+SPRITE_MODULES += [bosses_simple]  # the giant and the flying beast
+SPRITE_MODULES += [boss_bomber]  # the flying bomber
 
 
 def build_sprites(out, preview):

@@ -74,9 +74,10 @@ BENCHMARK(BM_PlayLevel2)->Iterations(3300)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel3(benchmark::State& state) { playLevel(state, "Level 3", "tests/level-data/level3-finish.input"); }
 BENCHMARK(BM_PlayLevel3)->Iterations(4800)->Unit(benchmark::kMicrosecond);
 
-// The mechanisms: springs, plates and gates, teleports, dark rooms, pulleys, pendulum and spinners.
+// The mechanisms: springs, plates and gates, teleports, dark rooms, pulleys, pendulum and spinners,
+// then the workshop: a gate, a barrel under a spinning bar, a laser turned onto a mirror.
 void BM_PlayLevel4(benchmark::State& state) { playLevel(state, "Level 4", "tests/level-data/level4-finish.input"); }
-BENCHMARK(BM_PlayLevel4)->Iterations(3150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLevel4)->Iterations(4600)->Unit(benchmark::kMicrosecond);
 
 // The first boss: the arena, the dialogue, then the fight until the boss falls.
 void BM_PlayLevel5(benchmark::State& state) { playLevel(state, "Level 5", "tests/level-data/level5-fight.input"); }
@@ -92,10 +93,24 @@ BENCHMARK(BM_PlayLevel7)->Iterations(3020)->Unit(benchmark::kMicrosecond);
 // The strange ones: spider, jumpers, hider, flame spirits and jets, turrets, popper, hanging monster,
 // the tank, a snail and a blob.
 void BM_PlayLevel8(benchmark::State& state) { playLevel(state, "Level 8", "tests/level-data/level8-finish.input"); }
-BENCHMARK(BM_PlayLevel8)->Iterations(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLevel8)->Iterations(4400)->Unit(benchmark::kMicrosecond);
 
-// Ground that gives way: planks, spiked blocks, ledges, phantom rows, the crates, the boulder, the plate.
+// Ground that gives way: planks, spiked blocks, ledges, phantom rows, the crates, the boulder, the plate;
+// then the far shore: a grunt to stomp, ledges under a lane of shots, a mine in a ditch, a saw.
 void BM_PlayLevel9(benchmark::State& state) { playLevel(state, "Level 9", "tests/level-data/level9-finish.input"); }
-BENCHMARK(BM_PlayLevel9)->Iterations(3400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLevel9)->Iterations(4500)->Unit(benchmark::kMicrosecond);
+
+// The end of the second world: the carts over the lake, its swimmers and fish, then the boar rider
+// charging from wall to wall until it falls.
+void BM_PlayLevel10(benchmark::State& state) { playLevel(state, "Level 10", "tests/level-data/level10-finish.input"); }
+BENCHMARK(BM_PlayLevel10)->Iterations(4290)->Unit(benchmark::kMicrosecond);
+
+// The giants: the stone-throwing giant on its ledge, flame jets, and the lava drake's arena to its fall.
+void BM_PlayLevel12(benchmark::State& state) { playLevel(state, "Level 12", "tests/level-data/level12-finish.input"); }
+BENCHMARK(BM_PlayLevel12)->Iterations(7400)->Unit(benchmark::kMicrosecond);
+
+// The last level: the fire mountain's road and the flying bomber's fight, its bombs from the pool.
+void BM_PlayLevel15(benchmark::State& state) { playLevel(state, "Level 15", "tests/level-data/level15-finish.input"); }
+BENCHMARK(BM_PlayLevel15)->Iterations(7530)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "bosses/BossManager.h"
 #include "menus/MenuManager.h"
 #include "menus/dialog/CharacterHold.h"
 #include "menus/dialog/DialogManager.h"
@@ -89,7 +88,7 @@ rt::Routine DialogUITrigger::afterDialogue() {
     }
     if (activeBoss) {
         co_await rt::seconds(kBossStartDelay);
-        if (BossManager* boss = bossObject ? bossObject->get<BossManager>() : nullptr) boss->Play();
+        if (rt::Entity* boss = bossObject.get()) boss->sendMessage("Play");  // any boss, by its operation's name
     }
     if (SoundManager::Instance) SoundManager::Instance->PauseMusic(false);
     if (changeMusic && music) SoundManager::PlayMusic(music, musicVolume);

@@ -26,7 +26,7 @@ public:
     rt::TemplateRef showBossEffect;
     const rt::AudioClip* bossVisibleSound = nullptr;
     bool activeBoss = false;
-    rt::EntityRef bossObject;           ///< an entity with a BossManager
+    rt::EntityRef bossObject;           ///< an entity whose boss has a Play operation
     bool changeMusic = true;
     const rt::AudioClip* music = nullptr;
     float musicVolume = 0.8f;

@@ -6,6 +6,7 @@
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
 #include "runtime/data/SceneManager.h"
+#include "session/GlobalValue.h"
 #include "session/SoundManager.h"
 #include "world/BlackScreenUI.h"
 
@@ -54,6 +55,8 @@ void StoryComic::Skip() {
 void StoryComic::LoadScene() {
     if (loading_) return;  // a skip during the fade loads once
     loading_ = true;
+    // Seen through or skipped, the comic is not shown again in this game.
+    if (const auto* scenes = world().system<rt::SceneManager>()) GlobalValue::storySeen(scenes->activeSceneName(), true);
     show(LoadingObj, true);
     startRoutine(load());
 }

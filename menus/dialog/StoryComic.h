@@ -9,7 +9,8 @@
 
 /// A story comic scene: after `delay`, its pages come one after another, each with its caption
 /// typed and its picture brought on, for the page's time; after the last, the black screen fades
-/// in and the scene it names loads. Skipping goes straight to the load.
+/// in and the scene it names loads. Skipping goes straight to the load. Either way the saved
+/// progress remembers the comic as seen.
 class StoryComic final : public rt::Behaviour {
 public:
     // Configured.

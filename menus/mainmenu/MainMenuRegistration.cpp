@@ -62,6 +62,7 @@ void registerLevelMap(rt::TypeRegistry& r) {
         .field("imgOpen", &MainMenu_Level::imgOpen)
         .field("imgPass", &MainMenu_Level::imgPass)
         .field("TextLevel", &MainMenu_Level::TextLevel)
+        .field("storyScene", &MainMenu_Level::storyScene)
         .operation("LoadScene", &MainMenu_Level::LoadScene);
     r.add<ScrollContent>("ScrollContent")
         .field("scrollbar", &ScrollContent::scrollbar)

@@ -42,7 +42,8 @@ void MainMenu_Level::start() {
 void MainMenu_Level::LoadScene() {
     GlobalValue::levelPlaying = levelNumber;
     if (AdsService* ads = AdsService::find(world())) ads->ShowBanner(false);
-    const std::string scene = sceneName();
+    const bool showStory = !storyScene.empty() && !GlobalValue::storySeen(storyScene);
+    const std::string scene = showStory ? storyScene : sceneName();
     if (MainMenuHomeScene::Instance) MainMenuHomeScene::Instance->LoadScene(scene);
     else rt::Log::error("MainMenu_Level: no MainMenuHomeScene to load \"" + scene + "\"");
 }

@@ -12,8 +12,10 @@ public:
     int levelNumber = 0;
     rt::EntityRef imgLock, imgOpen, imgPass;  ///< locked, current and passed badges
     rt::EntityRef TextLevel;                  ///< text with the level's number
+    std::string storyScene;  ///< a comic played before the level until seen once (it goes on to the level)
 
-    /// The button's click: remembers the level and loads its scene through the main menu.
+    /// The button's click: remembers the level and loads its scene through the main menu (its
+    /// story comic first, in a game that has not seen it).
     void LoadScene();
     /// True unless the world's scene list lacks this level's scene (always true without a list).
     bool hasScene() const;

@@ -18,15 +18,15 @@ constexpr float kGroundProbe = 100;      // units searched below the blast for i
 void Grenade::Preload(rt::TemplateRef grenade) { SpawnSystemHelper::Preload(grenade, pooledCopies); }
 
 rt::Entity* Grenade::Spawn(rt::World& world, rt::TemplateRef grenade, rt::Vec3 at) {
-    rt::Entity* e = SpawnSystemHelper::Spawn(world, grenade, at);
-    if (Grenade* g = e ? e->get<Grenade>() : nullptr; g && g->exploded_) g->rearm();
+    rt::Entity* e = SpawnSystemHelper::Spawn(world, grenade, at, false);
+    if (!e) return nullptr;
+    if (Grenade* g = e->get<Grenade>()) g->rearm();
+    e->setActive(true);
     return e;
 }
 
+// Before activation, so the body starts at rest; the fuse is put out by onEnable.
 void Grenade::rearm() {
-    isBlowingUp = false;
-    fuseTime = 0;
-    exploded_ = false;
     if (colliderOff_) setColliderEnabled(true);
     entity().setEulerAngles({0, 0, 0});  // no grenade template turns its root
     if (auto* body = entity().get<rt::Rigidbody2D>()) {
@@ -80,6 +80,13 @@ void Grenade::DoExplosion() {
     }
     SoundManager::PlaySfx(soundDestroy);
     SpawnSystemHelper::Retire(entity());
+}
+
+// A pooled copy comes back unlit for its next drop.
+void Grenade::onEnable() {
+    isBlowingUp = false;
+    fuseTime = 0;
+    exploded_ = false;
 }
 
 void Grenade::setColliderEnabled(bool enabled) {

@@ -43,16 +43,18 @@ public:
     /// Arms a thrown grenade; a height of -1 means no height limit; blowImmediately explodes inside the call.
     void Init(int damage, float blastRadius, bool blowImmediately, bool blowOnContactCollision,
               float collideUnderPosY);
-    /// The blast: damage, effects on the ground below, sound, then the grenade goes (back to its pool).
+    /// The blast: damage, effects on the ground below, sound, then the grenade is gone (a pooled
+    /// copy goes back to the pool).
     void DoExplosion();
 
     void awake() override;
+    void onEnable() override;
     void update() override;
     void onCollisionEnter(const rt::Collision& collision) override;
 
 private:
     void setColliderEnabled(bool enabled);
-    /// A pooled copy that blew up before, made as it was when new: unlit, unturned, at rest.
+    /// A copy about to be thrown, made as it was when new: unturned, at rest, its collider on.
     void rearm();
 
     bool colliderOff_ = false;

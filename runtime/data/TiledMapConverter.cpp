@@ -10,6 +10,7 @@
 #include "runtime/core/LoadError.h"
 #include "runtime/data/TiledMapColliders.h"
 #include "runtime/data/TiledMapJson.h"
+#include "runtime/data/TiledMapObjectTemplate.h"
 #include "runtime/data/TiledMapTileData.h"
 #include "runtime/data/TiledMapTilesets.h"
 
@@ -133,18 +134,9 @@ private:
             if (!t.member(t.root(), "object", "").is_object()) t.fail("object", "expected an object");
             cached = templates_.emplace(file, t.root()["object"]).first;
         }
-        Json merged = cached->second;
-        for (const auto& [key, value] : o.items())
-            if (key != "template" && key != "properties") merged[key] = value;
-        Json props = map_.list(merged, "properties", where);
-        for (const Json& p : map_.list(o, "properties", where)) {
-            const std::string name = map_.text(p, "name", where);
-            auto same = std::find_if(props.begin(), props.end(), [&](const Json& q) { return q.is_object() && q.contains("name") && q["name"] == name; });
-            if (same != props.end()) *same = p;
-            else props.push_back(p);
-        }
-        if (!props.empty()) merged["properties"] = std::move(props);
-        return merged;
+        for (const Json& p : map_.list(o, "properties", where)) map_.text(p, "name", where);
+        map_.list(cached->second, "properties", where);
+        return TiledMapObjectTemplate::apply(cached->second, o);
     }
 
     std::string className(const Json& o, const std::string& where) const {

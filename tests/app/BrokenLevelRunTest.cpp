@@ -52,7 +52,7 @@ TEST_F(BrokenLevelRunTest, InPlayALevelThatFailsToBuildShowsThePanelAndReturnsTo
     const std::string script = click(10, {640, 367}) + click(50, {336, 448}) + key(150, "Return");
     const fs::path trace = folder / "run.jsonl";
     const fs::path picture = screenshot("app", "level-cannot-be-played");
-    acceptFirstStartNotice(folder / "saves");
+    returningPlayer(folder / "saves");
     const RunResult r = runProgram("--headless --quiet --scene MainMenu --frames 200 --save-dir " + (folder / "saves").string() +
                                    " --input " + folder.write("go.input", script).string() + " --trace " + trace.string() +
                                    " --screenshot 120=" + picture.string());

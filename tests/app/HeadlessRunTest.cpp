@@ -51,7 +51,7 @@ TEST_F(HeadlessRunTest, TheKeyboardScriptPlaysLevelOneToTheFlag) {
 TEST_F(HeadlessRunTest, DevelopmentAdvertsFollowTheSetting) {
     struct Case { std::string option; const char* watched; };
     const Case cases[] = {{"", "null"}, {" --dev-ads succeed", "true"}, {" --dev-ads fail", "false"}};
-    acceptFirstStartNotice(dir / "ads");
+    returningPlayer(dir / "ads");
     for (const Case& c : cases) {
         const std::filesystem::path trace = dir / "ads.jsonl";
         ASSERT_EQ(runProgram("--headless --quiet --scene MainMenu --frames 90 --save-dir " + (dir / "ads").string() + c.option +

@@ -39,7 +39,7 @@ pid_t start(const std::vector<std::string>& args) {
 
 class KillDuringPlayTest : public ProgramRunTest {
 protected:
-    void SetUp() override { acceptFirstStartNotice(saves()); }
+    void SetUp() override { returningPlayer(saves()); }
 };
 
 // Kills the program once its trace has grown to `bytes` (or once it has ended by itself).

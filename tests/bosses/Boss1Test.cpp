@@ -3,6 +3,8 @@
 
 #include "bosses/BOSS_1.h"
 #include "bosses/Boss1AttackOrder.h"
+#include "enemies/HealthBarEnemyNew.h"
+#include "world/ItemType.h"
 #include "tests/enemies/EnemyFixture.h"
 
 namespace {
@@ -94,6 +96,29 @@ TEST_F(Boss1Test, ALethalHitPlaysTheFinishingSequenceAndEndsTheLevel) {
     seconds(0.2f);
     EXPECT_EQ(session->State, GameState::Finish);
     EXPECT_FALSE(b.entity().activeSelf());
+}
+
+// The shipped strong enemy (the brute's kin of Level 8): a bar floats over it from its Play, and
+// its death leaves the level running, the body where it fell and its treasure thrown out.
+TEST_F(Boss1Test, AsAStrongEnemyItFloatsABarAndDiesInPlaceDroppingItsTreasure) {
+    character({-8, 0});
+    BOSS_1& b = component<BOSS_1>(&place("Bosses/StrongBrute", {0, 0}));
+    ASSERT_EQ(b.bossType, BOSS_1::BOSSTYPE::SUPER_ENEMY);
+    b.Play();
+    seconds(0.1f);
+    ASSERT_TRUE(b.healthBar) << "no floating bar";
+    EXPECT_NE(b.healthBar->get<HealthBarEnemyNew>(), nullptr);
+    seconds(2);
+    b.TakeDamage(b.health, {}, nullptr, {});
+    ASSERT_TRUE(b.isDead);
+    const rt::Vec3 fell = b.entity().position();
+    seconds(3);
+    EXPECT_EQ(session->State, GameState::Playing) << "a strong enemy's death does not end the level";
+    EXPECT_TRUE(b.entity().activeSelf()) << "the body stays";
+    EXPECT_NEAR(b.entity().position().x, fell.x, 0.01f);
+    std::vector<ItemType*> thrown;
+    world.findObjectsOfType(thrown);
+    EXPECT_GE(thrown.size(), 3u) << "its two rolls and its coin";
 }
 
 TEST_F(Boss1Test, TheAttackOrderCyclesItsGroupsInOrder) {

@@ -55,28 +55,43 @@ TEST(BossArenaProgram, TheGateShutsTheBarShowsTheAttacksTakeTurnsAndTheBossesFal
     EXPECT_TRUE(finished) << "beating the boss completes the level";
 }
 
-// From the map, as a player reaches it: beating the first world's boss opens the second world's first
-// level, and with it the world.
-class BossLevelFromTheMap : public ProgramRunTest {};
+// From the map, as a player reaches it: beating a world's boss opens the next world's first level,
+// and with it the world.
+struct WorldBoss {
+    int level;            ///< the boss's level, the highest open one
+    const char* fight;    ///< its script, from the level's first frame
+    int frames;           ///< how long the script may take
+};
 
-TEST_F(BossLevelFromTheMap, BeatingTheBossOpensTheSecondWorld) {
+class BossLevelFromTheMap : public ProgramRunTest, public ::testing::WithParamInterface<WorldBoss> {};
+
+TEST_P(BossLevelFromTheMap, BeatingTheBossOpensTheNextWorld) {
+    const WorldBoss& boss = GetParam();
+    const std::string scene = "Level " + std::to_string(boss.level);
+    const std::string next = "Level " + std::to_string(boss.level + 1);
+    const std::string script = std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/" + boss.fight;
     acceptFirstStartNotice(saves());
-    rt::PrefsStore::open(saves()).setInt("LevelHighest", 5);
+    rt::PrefsStore::open(saves()).setInt("LevelHighest", boss.level);
     rt::PrefsStore::close();
     const std::string pick = key(10, "Return") + key(90, "Return");  // PLAY, then the map's open level
     const std::vector<Json> probe = run("--scene MainMenu --frames 160", pick, "probe");
-    const Json* start = firstRow(probe, "Level 5");
-    ASSERT_NE(start, nullptr) << "Return on the map did not start the boss level";
+    const Json* start = firstRow(probe, scene);
+    ASSERT_NE(start, nullptr) << "Return on the map did not start " << scene;
     const long long begins = (*start)["frame"];
-    const std::string fight = pick + shifted(kFight, begins);
-    const std::vector<Json> rows = run("--scene MainMenu --frames " + std::to_string(begins + 5400), fight, "fight");
-    const Json* beaten = firstRow(rows, "Level 5", "Finish");
+    const std::string fight = pick + shifted(script, begins);
+    const std::vector<Json> rows = run("--scene MainMenu --frames " + std::to_string(begins + boss.frames), fight, "fight");
+    const Json* beaten = firstRow(rows, scene, "Finish");
     ASSERT_NE(beaten, nullptr) << "the boss was not beaten";
     // The same fight again, going on from the level-complete panel.
-    const long long next = (*beaten)["frame"].get<long long>() + 420;
-    const std::vector<Json> on = run("--scene MainMenu --frames " + std::to_string(next + 60), fight + click(next, kNextLevel), "next");
-    EXPECT_NE(firstRow(on, "Level 6"), nullptr) << "the second world's first level follows";
-    EXPECT_EQ(on.back()["levelHighest"], 6) << "the first level of the second world is open: so is that world";
+    const long long after = (*beaten)["frame"].get<long long>() + 420;
+    const std::vector<Json> on = run("--scene MainMenu --frames " + std::to_string(after + 60), fight + click(after, kNextLevel), "next");
+    EXPECT_NE(firstRow(on, next), nullptr) << "the next world's first level follows";
+    EXPECT_EQ(on.back()["levelHighest"], boss.level + 1) << "the first level of the next world is open: so is that world";
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BossLevelFromTheMap, ::testing::Values(WorldBoss{5, "level5-fight.input", 5400}),
+                         [](const ::testing::TestParamInfo<WorldBoss>& test) {
+                             return "Level" + std::to_string(test.param.level);
+                         });
 
 }  // namespace

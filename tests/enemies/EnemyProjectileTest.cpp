@@ -85,7 +85,14 @@ TEST_F(EnemyProjectileTest, APathedShotGlidesToItsEndAndVanishes) {
     seconds(2);
     EXPECT_NEAR(there(ref.get()).position().x, x0 - 3 * 2, 1e-3f) << "3 units a second";
     seconds(0.8f);
-    EXPECT_FALSE(ref) << "gone on arrival at " << there(spawner.findChild("Destination")).position().x;
+    ASSERT_TRUE(ref) << "back in the pool on arrival, not destroyed";
+    EXPECT_FALSE(ref->activeInHierarchy()) << "put away on arrival at " << there(spawner.findChild("Destination")).position().x;
+    bool firedAgain = false;
+    for (int i = 0; i < 7 * 60 && !firedAgain; ++i) {
+        frames(1);
+        firedAgain = ref->activeInHierarchy();
+    }
+    EXPECT_TRUE(firedAgain) << "the pool's ring comes round to the same shot: firing makes nothing new in play";
 }
 
 TEST_F(EnemyProjectileTest, AShotDownPathedShotPaysPointsOnlyForTheCharactersBullet) {

@@ -1,6 +1,7 @@
 // Level 8 as the program plays it: the keyboard script in level8-finish.input gets past the strange
 // ones to the finish flag: it shoots the snails, the jumpers, the turrets, the hanging monster, the
-// blob and the tank that holds the camera, and times the spider and the flame jets.
+// stone brute's kin after their meeting, the blob and the tank that holds the camera, and times the
+// spider and the flame jets.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ using namespace programrun;
 const char* const kBeaten[] = {"Snail/MonsterSnail.currentHitLeft", "Jumper/EnemyJumping.currentHealth",
                                "Jumper 2/EnemyJumping.currentHealth", "Turret/Turret.health",
                                "Turret 2/Turret.health", "Monster/MonsterIV.isDead", "Tank/EnemyTank.health",
-                               "Snail 2/MonsterSnail.currentHitLeft", "Blob/MonsterSimpleAI.currentHitLeft"};
+                               "Snail 2/MonsterSnail.currentHitLeft", "Blob/MonsterSimpleAI.currentHitLeft",
+                               "Strong Brute/BOSS_1.isDead"};
 
 class LevelMap8Program : public ProgramRunTest {};
 
@@ -22,7 +24,7 @@ TEST_F(LevelMap8Program, TheKeyboardScriptGetsPastTheStrangeOnesToTheFlag) {
     std::string watch = "Tank/EnemyTank.isWorking";
     for (const char* e : kBeaten) watch += std::string(",") + e;
     const std::string script = readFile(std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level8-finish.input");
-    const std::vector<Json> rows = run("--scene \"Level 8\" --frames 4000 --watch \"" + watch + "\"", script, "flag");
+    const std::vector<Json> rows = run("--scene \"Level 8\" --frames 4500 --watch \"" + watch + "\"", script, "flag");
     ASSERT_FALSE(rows.empty());
     const Json* finish = firstRow(rows, "Level 8", "Finish");
     ASSERT_NE(finish, nullptr) << "stopped at x " << rows.back()["player"]["x"] << " in state " << rows.back()["state"];
@@ -42,7 +44,7 @@ TEST_F(LevelMap8Program, TheKeyboardScriptGetsPastTheStrangeOnesToTheFlag) {
 // it, and it follows the character again once the tank is destroyed.
 TEST_F(LevelMap8Program, TheTankHoldsTheViewUntilItIsDestroyed) {
     const std::string script = readFile(std::string(PLATFORMER_SOURCE_DIR) + "/tests/level-data/level8-finish.input");
-    const std::vector<Json> rows = run("--scene \"Level 8\" --frames 3400 --watch Tank/EnemyTank.isWorking", script, "tank");
+    const std::vector<Json> rows = run("--scene \"Level 8\" --frames 3900 --watch Tank/EnemyTank.isWorking", script, "tank");
     size_t seen = 0, gone = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& working = rows[i]["watch"]["Tank/EnemyTank.isWorking"];

@@ -27,7 +27,7 @@ protected:
         GlobalValue::levelPlaying = -1;
         GlobalValue::totalLevel = 1;
         auto& scenes = world.addSystem(std::make_unique<rt::SceneManager>());
-        scenes.setList({"MainMenu", "Level 1", "Level 5", "Level 6", "Level 99"});
+        scenes.setList({"MainMenu", "Level 1", "Level 5", "Level 6", "Level 99", "Ending"});
         session = &world.create("GameManager").add<GameManager>();
         rt::Entity& layer = world.create("Menus");
         for (rt::EntityRef* panel : {&startmenu, &gui, &gameover, &gameFinish, &gamePause, &controller, &saveMe, &loading})

@@ -71,14 +71,18 @@ TEST_F(LevelMenus, PauseIsIgnoredBeforePlayAndOnTheLevelCompletePanel) {
 }
 
 TEST_F(LevelMenus, NextLevelLoadsTheFollowingLevelOrTheMainMenuAfterTheLast) {
+    // A session naming a next scene (the game's last level, its ending) goes there in any case.
     struct Case {
         int levelPlaying, totalLevel;
+        const char* nextSceneName;
         const char* scene;
     };
-    for (const Case c : {Case{4, 10, "Level 5"}, Case{10, 10, "MainMenu"}}) {
-        SCOPED_TRACE(c.scene);
+    for (const Case c : {Case{4, 10, "", "Level 5"}, Case{10, 10, "", "MainMenu"}, Case{15, 15, "Ending", "Ending"},
+                         Case{4, 10, "Ending", "Ending"}}) {
+        SCOPED_TRACE(std::to_string(c.levelPlaying) + " -> " + c.scene);
         GlobalValue::levelPlaying = c.levelPlaying;
         GlobalValue::totalLevel = c.totalLevel;
+        session->nextSceneName = c.nextSceneName;
         GlobalValue::LevelHighest(c.levelPlaying);
         world.time().timeScale = 0;
         menus->NextLevel();

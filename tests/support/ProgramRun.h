@@ -17,6 +17,7 @@
 
 #include "menus/navigation/ConsentWindowController.h"
 #include "runtime/store/PrefsStore.h"
+#include "session/GlobalValue.h"
 #include "tests/support/TempFolder.h"
 
 namespace programrun {
@@ -60,6 +61,20 @@ inline std::vector<Json> readTrace(const fs::path& file) {
 inline void acceptFirstStartNotice(const fs::path& saves) {
     rt::PrefsStore::open(saves).setInt(ConsentWindowController::kAcceptedKey, 1);
     rt::PrefsStore::close();
+}
+
+/// Saves of a player who has seen the opening comic, so Level 1 started from the map opens at once
+/// (a test of the comic itself starts without).
+inline void markOpeningStorySeen(const fs::path& saves) {
+    rt::PrefsStore::open(saves);
+    GlobalValue::storySeen("Story", true);
+    rt::PrefsStore::close();
+}
+
+/// Saves of a returning player: the notice accepted and the opening comic seen.
+inline void returningPlayer(const fs::path& saves) {
+    acceptFirstStartNotice(saves);
+    markOpeningStorySeen(saves);
 }
 
 /// A point on the 1280x720 UI, from the top-left.

@@ -8,7 +8,8 @@
 - tutorial: the tutorial's pictures, 160x96: the hero doing each thing beside the keys and the
   on-screen button that do it (centre).
 - comic: the opening comic's pages, 320x180 (centre): the valley at peace, the brute barring its
-  road with the gate, the hero setting out.
+  road with the gate, the hero setting out; and the ending's: the bomber falling over the volcanic
+  land, the road home, the hero back at the house under the morning sun.
 """
 import os
 
@@ -30,6 +31,8 @@ def sheets(palette, art_dir):
         sheet.frame(f"hero_{mood}", hero(mood), CENTRE)
     for mood in BRUTE_MOODS:
         sheet.frame(f"brute_{mood}", brute(mood), CENTRE)
+    for mood in RIDER_MOODS:  # the boar's rider
+        sheet.frame(f"rider_{mood}", rider(mood), CENTRE)
     return [sheet, signs(palette, art_dir), tutorial(palette, art_dir), comic(palette, art_dir)]
 
 
@@ -89,6 +92,15 @@ def hero(mood):
     return c
 
 
+def _horned_helmet(c):
+    """The iron helmet with two horns that both bosses wear."""
+    c.rect(13, 16, 36, 10, "g")
+    c.rect(13, 24, 36, 3, "K")
+    for side in (-1, 1):
+        x = 31 + side * 15
+        c.polygon([(x, 18), (x + side * 4, 22), (x + side * 9, 3)], "w")
+
+
 def brute(mood):
     c = Canvas(SIZE, SIZE)
     _backdrop(c, "m" if mood == "angry" else "t", "R")
@@ -96,11 +108,7 @@ def brute(mood):
     head.ellipse(32, 62, 26, 12, "u")  # shoulders of stone
     head.ellipse(31, 36, 17, 16, "u")
     head.ellipse(30, 44, 11, 7, "t")  # jaw
-    head.rect(13, 16, 36, 10, "g")  # helmet
-    head.rect(13, 24, 36, 3, "K")
-    for side in (-1, 1):  # horns
-        x = 31 + side * 15
-        head.polygon([(x, 18), (x + side * 4, 22), (x + side * 9, 3)], "w")
+    _horned_helmet(head)
     for x, y in ((40, 32), (21, 41)):  # cracks
         head.capsule(x, y, x + 3, y + 4, 0.6, "U")
     c.paste(head.outlined())
@@ -109,6 +117,28 @@ def brute(mood):
         c.set(x, 31, "e")
     _brows(c, 24, 36, mood, "K")
     _mouth(c, 30, 44, mood, "k")
+    return c
+
+
+# The boar's rider, the second world's boss: a sunburnt brute in a horned helmet with a tusk of a
+# tooth, on a backdrop of the boar's brown.
+RIDER_MOODS = ("normal", "angry", "smile")
+
+
+def rider(mood):
+    c = Canvas(SIZE, SIZE)
+    _backdrop(c, "r" if mood == "angry" else "d", "D")
+    head = Canvas(SIZE, SIZE)
+    head.ellipse(32, 62, 24, 11, "h")  # shoulders in a hide jerkin
+    head.ellipse(31, 37, 16, 15, "s")
+    head.ellipse(31, 46, 10, 6, "S")  # jaw
+    _horned_helmet(head)
+    c.paste(head.outlined())
+    for x in (25, 37):
+        c.rect(x - 1, 31, 3, 3, "k")
+    _brows(c, 25, 37, mood, "h")
+    _mouth(c, 31, 44, mood, "k")
+    c.polygon([(33, 44), (36, 44), (35, 39)], "w")  # the tusk of a tooth
     return c
 
 
@@ -322,10 +352,78 @@ def comic_set_out(parts):
     return c.outlined()
 
 
+# The ending comic ------------------------------------------------------------------------------
+
+def _facing_left(figure):
+    out = Canvas(figure.width, figure.height)
+    out.blit(["".join(row) for row in figure.pixels], 0, 0, flip=True)
+    return out
+
+
+def _bomber():
+    """The last boss's flying bomber, nose down: a grey hull, a stub wing, a burning engine."""
+    c = Canvas(72, 40)
+    c.polygon([(4, 8), (60, 22), (66, 30), (54, 32), (2, 16)], "g")  # the hull
+    c.polygon([(4, 8), (10, 0), (16, 10)], "K")                      # the tail fin
+    c.polygon([(24, 16), (44, 20), (30, 34)], "K")                   # the wing
+    c.rect(18, 11, 30, 2, "G")
+    c.ellipse(58, 26, 4, 3, "c")                                     # the cockpit glass
+    c.ellipse(34, 26, 6, 5, "o")                                     # the engine on fire
+    c.ellipse(34, 26, 3, 3, "y")
+    return c.outlined()
+
+
+def ending_fall(parts):
+    """Over the volcanic land the bomber falls in flames; the hero stands below, blaster raised."""
+    c = _landscape("R", "D", "K")
+    c.polygon([(170, 140), (236, 48), (300, 140)], "U")  # the volcano
+    c.polygon([(224, 64), (236, 48), (248, 64)], "o")
+    c.capsule(236, 64, 230, 120, 2, "r")                  # lava down its side
+    for i, (x, y) in enumerate(((54, 20), (70, 32), (88, 42), (104, 50))):
+        c.ellipse(x, y, 7 + i * 2, 5 + i, "Z" if i % 2 else "z")  # the smoke it leaves
+    c.paste(_bomber(), 104, 38)
+    for x, y in ((186, 84), (196, 72), (178, 70)):
+        c.ellipse(x, y, 4, 4, "y")                        # sparks
+    hero_figure = hero_art.draw(parts, hero_art.pose(front_arm=(150, 160)), (parts["gun"], (3, 3)))
+    c.paste(hero_figure, 60, 146 - hero_figure.height)
+    return c.outlined()
+
+
+def ending_road_home(parts):
+    """Evening: the hero walks west along the road, the smoking volcano far behind, the hills ahead."""
+    c = _landscape("P", "v", "n")
+    c.ellipse(34, 40, 18, 18, "o")                        # the setting sun ahead
+    c.polygon([(250, 140), (290, 92), (330, 140)], "U")   # the volcano behind
+    c.ellipse(292, 80, 10, 6, "Z")
+    c.rect(0, 146, PAGE_W, 8, "t")
+    walk = hero_art.draw(parts, hero_art.pose(front_leg=(25, 0), back_leg=(-25, 0), back_arm=(-20, 20)),
+                         (parts["gun"], (3, 3)))
+    c.paste(_facing_left(walk), 150, 146 - walk.height)
+    return c.outlined()
+
+
+def ending_home(parts):
+    """Morning in the valley: the hero waves at the door of the house, the road east open again."""
+    c = _landscape("A", "v", "n")
+    c.ellipse(250, 40, 20, 20, "y")
+    c.ellipse(250, 40, 14, 14, "e")
+    _house(c, 120)
+    c.rect(164, 146, 156, 8, "t")
+    for x in (40, 70, 260, 290):
+        c.ellipse(x, 140, 6, 5, "N")                      # bushes
+        c.set(x, 137, "m")
+    hero_figure = hero_art.draw(parts, hero_art.pose(front_arm=(160, 170)), (parts["gun"], (3, 3)))
+    c.paste(hero_figure, 180, 146 - hero_figure.height)
+    return c.outlined()
+
+
 def comic(palette, art_dir):
     parts = load(os.path.join(art_dir, "hero.txt"), palette)
     sheet = Sheet("comic", palette)
     sheet.frame("page_1", comic_home(parts), CENTRE)
     sheet.frame("page_2", comic_gate(), CENTRE)
     sheet.frame("page_3", comic_set_out(parts), CENTRE)
+    sheet.frame("ending_1", ending_fall(parts), CENTRE)
+    sheet.frame("ending_2", ending_road_home(parts), CENTRE)
+    sheet.frame("ending_3", ending_home(parts), CENTRE)
     return sheet

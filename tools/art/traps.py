@@ -1,6 +1,7 @@
 """Traps: a spear (shaft and steel head, pointing up), the spear trap's slotted base, the laser
 emitter (a steel housing with a red lens, pulsing), a tile of its beam, the beam's spark where it meets something, and
-a mirror (a silver pane in a dark frame, one unit long, lying flat) and a spinning saw blade. The
+a mirror (a silver pane in a dark frame, one unit long, lying flat), a spinning saw blade and one unit
+of a spike strip (four steel spikes on an iron bar, repeated along a strip). The
 spark, the mirror and the saw have their pivots in the middle; the others at the bottom middle, so
 the spear's path moves it up from its butt."""
 import math
@@ -18,6 +19,7 @@ def sheets(palette, art_dir):
     sheet.clip("laser_spark", [laser_spark(phase) for phase in range(3)], 16, True, (0.5, 0.5))
     sheet.frame("mirror", mirror(), (0.5, 0.5))
     sheet.clip("saw", [saw(turn) for turn in range(2)], 20, True, (0.5, 0.5))
+    sheet.frame("spikes", spikes(), (0.5, 0.0))
     return [sheet]
 
 
@@ -103,4 +105,18 @@ def saw(turn):
     c.ellipse(14.5, 14.5, 10.5, 10.5, "g")
     c.ellipse(14.5, 14.5, 7, 7, "G")
     c.ellipse(14.5, 14.5, 2.5, 2.5, "K")
+    return c.outlined()
+
+
+# The spike strip.
+def spikes():
+    """One unit of a spike strip, 32x16, repeated along a strip: four steel spikes, lit on their left
+    faces, standing on an iron bar, its bottom on the ground."""
+    c = Canvas(32, 16)
+    for i in range(4):
+        x = i * 8
+        c.polygon([(x + 0.5, 13), (x + 4, 0.5), (x + 7.5, 13)], "g")
+        c.polygon([(x + 0.5, 13), (x + 4, 0.5), (x + 4, 13)], "G")
+    c.rect(0, 12, 32, 4, "K")
+    c.rect(0, 12, 32, 1, "g")
     return c.outlined()

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Level Map 4, the meadow of mechanisms: a spring up a ledge (and a high secret), a pressure plate
 lifting a gate, a teleport through a wall, a checkpoint, a dark room holding the key, a pulley over a
-pit, a barrel to shoot, a pendulum and a step spinner to time, a spring onto the locked gate's ledge,
-and the flag. Writes the map in the repo's layout:
+pit, a barrel to shoot, a pendulum and a step spinner to time, a spring onto the locked gate's ledge;
+then all of it together, and last the workshop: a gate that opens to its plate, a barrel under a
+spinning bar (shoot it, never jump it), a tunnel whose laser a target turns aside onto a mirror, and
+the flag. Writes the map in the repo's layout:
 
     python3 tools/levels/level4.py "assets/templates/LevelMap/Final Level/Level Map 4.tmj"
 """
 import json
 import sys
 
-W, H = 158, 20
+W, H = 218, 20
 GROUND_ROW = 15  # the ground's top row; its surface is at world y = H - GROUND_ROW = 5
 SURFACE, FILL, WALL = 2, 10, 12
 THROUGH = (21, 22, 23)
@@ -62,8 +64,16 @@ hole(64, 69)                  # the pulley's pit
 block(95, 102, 11)            # the locked gate's ledge
 hole(107, 107, GROUND_ROW, GROUND_ROW)  # the second plate's socket
 hole(135, 140)                # the second pulley's pit
-block(148, 155, 11)           # the flag's ledge
-for x, v in zip((3, 7, 11, 24, 31, 36, 48, 62, 72, 77, 84, 92, 105, 114, 121, 131, 143, 146), TUFTS * 3):
+block(148, 155, 11)           # the ledge the third spring reaches
+# The workshop: a tunnel (x 184-200) whose ceiling, three above the ground, hangs the laser; a shaft
+# in it over the mirror lets the turned beam out; a last step up to the flag.
+for x in range(184, 200):
+    if x != 197:
+        for y in range(GROUND_ROW - 6, GROUND_ROW - 3):
+            put(ground, x, y, WALL)
+block(206, W - 2, 14)
+for x, v in zip((3, 7, 11, 24, 31, 36, 48, 62, 72, 77, 84, 92, 105, 114, 121, 131, 143, 146, 159, 171, 180, 203),
+                TUFTS * 4):
     put(deco, x, GROUND_ROW - 1, v)
 
 oid = [0]
@@ -125,7 +135,20 @@ mechanisms += [obj("Dark Room 2", "Level/DarkRoom", 127, S + 2),
                obj("Pulley 2", "Level/Pulley", 136, S),
                obj("Pit 2", "Level/DeadZone", 138, 0.5, w=6, h=1),
                obj("Spring 3", "Level/Spring", 146, S)]
-objects.append(obj("Finish", "Level/FinishFlag", 152, S + 4))
+# The workshop: a gate opening to its plate, a barrel under a spinning bar that a jump would meet,
+# a laser hung in a tunnel that two shots at its target turn along the ceiling onto a mirror, which
+# sends it up a shaft.
+objects.append(obj("Checkpoint 4", "Level/Checkpoint", 158, S))
+mechanisms += [obj("Workshop Gate", "Level/Gate", 166, S),
+               obj("Spinner", "Level/Spinner", 176.5, S + 3.1),
+               obj("Barrel 3", "Level/Barrel", 176.5, S)]
+laser = obj("Tunnel Laser", "Level/ReflectLaser", 187.5, S + 2.5)
+laser["rotation"] = 180
+mirror = obj("Tunnel Mirror", "Level/Mirror", 197.5, S + 2.5)
+mirror["rotation"] = -45
+mechanisms += [laser, mirror,
+               obj("Laser Target", "Level/TurnTarget", 190, S + 0.9, [ref("RotateObjController.target", laser["id"])])]
+objects.append(obj("Finish", "Level/FinishFlag", 212, S + 1))
 
 pickups = [obj(f"Coin {i + 1}", "Level/Coin", x, y) for i, (x, y) in enumerate(
     [(6, S + 0.7), (7, S + 0.7), (8, S + 0.7),
@@ -133,7 +156,9 @@ pickups = [obj(f"Coin {i + 1}", "Level/Coin", x, y) for i, (x, y) in enumerate(
      (30, S + 0.7), (36, S + 0.7), (53, S + 0.7), (56.5, S + 0.7), (57.5, S + 0.7),
      (78, S + 0.7), (85, S + 0.7), (90, S + 0.7), (98, S + 4.7), (99, S + 4.7),
      (110, S + 0.7), (111, S + 0.7), (124, S + 0.7), (125, S + 0.7), (126, S + 0.7),
-     (142, S + 0.7), (143, S + 0.7), (150, S + 4.7)])]
+     (142, S + 0.7), (143, S + 0.7), (150, S + 4.7),
+     (161, S + 0.7), (162, S + 0.7), (170, S + 0.7), (171, S + 0.7), (180, S + 0.7),
+     (192, S + 0.7), (193, S + 0.7), (194, S + 0.7), (203, S + 0.7), (204, S + 0.7)])]
 pickups.append(obj("Heart 1", "Level/Heart", 71, S + 0.7))
 
 m = {"compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",

@@ -7,36 +7,21 @@ the finish shelf. A coin ledge above the first pool is the secret.
     python3 tools/levels/level7.py "assets/templates/LevelMap/Final Level/Level Map 7.tmj"
 """
 import json
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mapmaker import TOP, MapMaker  # noqa: E402
 
 W, H = 122, 20
 GROUND_ROW = 15          # the ground's top tiles: its surface is at y 5
-TOP, FILL, BLOCK, PLANK_L, PLANK, PLANK_R = 2, 10, 6, 21, 22, 23
+BLOCK = 6
 COLUMN_TOP, COLUMN = 4, 12
 TUFTS = (41, 44, 45, 48)
 
 
-def layer(lid, name):
-    return {"id": lid, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": W, "height": H,
-            "opacity": 1, "visible": True, "data": [0] * (W * H)}
-
-
-deco, ground, plat = layer(1, "Decoration"), layer(2, "Ground"), layer(3, "Platforms")
-
-
-def put(lay, x, row, gid):
-    lay["data"][row * W + x] = gid
-
-
-def column(x, top_row, top=TOP, fill=FILL):
-    put(ground, x, top_row, top)
-    for row in range(top_row + 1, H):
-        put(ground, x, row, fill)
-
-
-def plank(x0, x1, row):
-    for x in range(x0, x1 + 1):
-        put(plat, x, row, PLANK_L if x == x0 else PLANK_R if x == x1 else PLANK)
+maker = MapMaker(W, H)
+deco, ground, plat, put, column, plank = maker.deco, maker.ground, maker.plat, maker.put, maker.column, maker.plank
 
 
 def shelf(x0, x1, row):
@@ -71,20 +56,7 @@ for x in (47, 62):                   # stones that turn the birds
 plank(104, 106, 13)                  # a plank up to the finish shelf, y 7, over the cart's road
 shelf(108, 121, 11)                  # the finish shelf, y 9
 
-oid = [0]
-
-
-def obj(name, typ, x, y, props=None, w=0, h=0):
-    """A point at world (x, y), or a rectangle from its bottom-left (x, y), w by h units."""
-    oid[0] += 1
-    o = {"id": oid[0], "name": name, "type": typ}
-    if w == 0:
-        o["point"] = True
-    o.update({"x": x * 32, "y": (H - y - h) * 32, "width": w * 32, "height": h * 32, "rotation": 0, "visible": True})
-    if props:
-        o["properties"] = props
-    return o
-
+obj = maker.obj
 
 objects = [
     obj("Start", "Level/StartPoint", 3, 5),
@@ -118,16 +90,7 @@ pickups += [obj("Heart 1", "Level/Heart", 66, 5.7), obj("Darts 1", "Level/DartAm
             obj("Heart 2", "Level/Heart", 99, 5.7)]
 pickups += [obj(f"Shelf Coin {i + 1}", "Level/Coin", x, 9.7) for i, x in enumerate((110, 111, 112))]
 
-m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
-     "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": 32, "tilewidth": 32, "type": "map",
-     "version": "1.8", "nextlayerid": 6, "nextobjectid": oid[0] + 1,
-     "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
-     "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
-     "layers": [deco, ground, plat,
-                {"id": 4, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "opacity": 1,
-                 "visible": True, "x": 0, "y": 0, "objects": objects},
-                {"id": 5, "name": "Pickups", "type": "objectgroup", "draworder": "topdown", "opacity": 1,
-                 "visible": True, "x": 0, "y": 0, "objects": pickups}]}
+m = maker.map(objects, pickups)
 
 
 def dump(m):

@@ -29,11 +29,6 @@ DECORATION = [(2, ARROW), (6, TUFT), (11, BUSH), (19, FLOWERS), (27, ROCK), (36,
               (133, FLOWERS), (143, TUFT)]
 
 
-def tile_layer(lid, name):
-    return {"data": [0] * (W * H), "height": H, "id": lid, "name": name, "opacity": 1, "type": "tilelayer",
-            "visible": True, "width": W, "x": 0, "y": 0}
-
-
 def put(layer, x, y, gid):
     layer["data"][y * W + x] = gid
 
@@ -61,37 +56,8 @@ def planks(layer):
             put(layer, x, row, PLANK_LEFT if x == x0 else PLANK_RIGHT if x == x1 else PLANK)
 
 
-class Objects:
-    """Objects of one layer, numbered from `first`."""
-
-    def __init__(self, first):
-        self.next_id = first
-        self.objects = []
-
-    def add(self, name, cls, x, y, props=None, w=0, h=0):
-        """An object at tile coordinates (x, y), y counted down from the top row as Tiled does."""
-        o = {"id": self.next_id, "name": name, "type": cls}
-        if w == 0:
-            o["point"] = True
-        o.update({"x": x * 32, "y": y * 32, "width": w * 32, "height": h * 32, "rotation": 0, "visible": True})
-        if props:
-            o["properties"] = [{"name": k, "type": _type(v), "value": v} for k, v in props.items()]
-        self.objects.append(o)
-        self.next_id += 1
-        return o
-
-
-def _type(v):
-    return "bool" if isinstance(v, bool) else "int" if isinstance(v, int) else "float" if isinstance(v, float) else "string"
-
-
-def layer_of(lid, name, objects):
-    return {"draworder": "topdown", "id": lid, "name": name, "objects": objects.objects, "opacity": 1,
-            "type": "objectgroup", "visible": True, "x": 0, "y": 0}
-
-
 def level_objects():
-    o = Objects(1)
+    o = mapfile.Objects(1)
     o.add("Start", "Level/StartPoint", 3, FLOOR)
     for i, (a, b) in enumerate(PITS):
         o.add(f"Pit {i + 1}", "Level/DeadZone", a, 17, w=b - a, h=3)
@@ -103,7 +69,7 @@ def level_objects():
 
 
 def enemies(first):
-    o = Objects(first)
+    o = mapfile.Objects(first)
     # Met alone first, then together.
     o.add("Snail", "Enemies/Snail", 11, FLOOR)
     o.add("Spider", "Enemies/Spider", 25.5, 11)
@@ -124,7 +90,7 @@ def enemies(first):
 
 
 def pickups(first):
-    o = Objects(first)
+    o = mapfile.Objects(first)
     for i in range(4):  # along the way in
         o.add(f"Coin {i + 1}", "Level/Coin", 5 + i, FLOOR - 0.7)
     for i in range(6):  # the secret over the spider, up on its plank
@@ -138,7 +104,8 @@ def pickups(first):
 
 
 def main():
-    deco, ground_layer, plank_layer = tile_layer(1, "Decoration"), tile_layer(2, "Ground"), tile_layer(3, "Platforms")
+    deco, ground_layer, plank_layer = (mapfile.tile_layer(lid, name, W, H)
+                                       for lid, name in ((1, "Decoration"), (2, "Ground"), (3, "Platforms")))
     ground(ground_layer)
     planks(plank_layer)
     for x, gid in DECORATION:
@@ -156,8 +123,8 @@ def main():
          "tilewidth": 32, "tileheight": 32, "nextlayerid": 7, "nextobjectid": items.next_id,
          "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
          "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
-         "layers": [deco, ground_layer, plank_layer, layer_of(4, "Objects", objects),
-                    layer_of(5, "Enemies", foes), layer_of(6, "Pickups", items)]}
+         "layers": [deco, ground_layer, plank_layer, mapfile.layer_of(4, "Objects", objects),
+                    mapfile.layer_of(5, "Enemies", foes), mapfile.layer_of(6, "Pickups", items)]}
     mapfile.save(m, MAP)
 
 

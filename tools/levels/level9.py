@@ -10,7 +10,7 @@ import os
 import re
 import sys
 
-W, H = 138, 20
+W, H = 194, 20
 SURFACE = 14            # tile row of the ground's top (world y 6)
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "templates", "LevelMap", "Final Level", "Level Map 9.tmj")
@@ -77,19 +77,27 @@ land(85, 90)
 water(90, 105)
 land(105, 109)
 water(109, 119)
-# The end: the crate is knocked onto a plate set into the ground (x 124), which lifts the bars
-# at x 132; one more pool to jump (x 128-130).
+# Then the crate is knocked onto a plate set into the ground (x 124), which lifts the bars at
+# x 132; one more pool to jump (x 128-130).
 land(119, 124)
 land(124, 125, SURFACE + 1)  # under the plate
 land(125, 128)
 water(128, 130)
-land(130, W - 1)
+land(130, 150)
+# The far shore: a grunt to stomp, crumbling ledges over water (x 150-162) under a lane of shots,
+# a ditch with a mine at its bottom, a saw to jump, and the flag.
+water(150, 162)
+land(162, 168)
+land(168, 170, SURFACE + 2)  # the mine's ditch
+land(170, W - 1)
 
 for x, row, v in ((2, SURFACE - 1, FLOWERS), (6, SURFACE - 1, TUFT), (10, SURFACE - 1, SIGN),
                   (24, SURFACE - 1, BUSH), (34, SURFACE - 1, MUSHROOM), (36, SURFACE - 1, FENCE),
                   (51, SURFACE - 1, TUFT), (65, SURFACE - 1, ROCK), (73, SURFACE - 6, FLOWERS),
                   (77, SURFACE - 1, ARROW), (87, SURFACE - 1, BUSH), (107, SURFACE - 1, TUFT),
-                  (120, SURFACE - 1, FLOWERS), (126, SURFACE - 1, ARROW), (135, SURFACE - 1, BUSH)):
+                  (120, SURFACE - 1, FLOWERS), (126, SURFACE - 1, ARROW), (135, SURFACE - 1, BUSH),
+                  (141, SURFACE - 1, TUFT), (165, SURFACE - 1, SIGN), (180, SURFACE - 1, FLOWERS),
+                  (186, SURFACE - 1, MUSHROOM)):
     put(deco, x, row, v)
 
 ids = iter(range(1, 10000))
@@ -119,7 +127,8 @@ objects = [obj("Start", "Level/StartPoint", 3.5, ground_y),
            dead_zone("Plank Water", 79, 85), dead_zone("Block Water", 90, 105),
            obj("Checkpoint 3", "Level/Checkpoint", 107, ground_y),
            dead_zone("Last Water", 109, 119), dead_zone("Gate Pool", 128, 130),
-           obj("Finish", "Level/FinishFlag", 135, ground_y)]
+           obj("Checkpoint 4", "Level/Checkpoint", 138, ground_y), dead_zone("Shore Water", 150, 162),
+           obj("Finish", "Level/FinishFlag", 188, ground_y)]
 
 # What gives way: planks that fall behind a runner, blocks that drop on one who stops, ledges that
 # crack, phantom platforms that take turns, a crate to knock to the wall and climb, and all of it
@@ -145,12 +154,20 @@ collapse += [obj("Last Crate", "Level/PushCrate", 121.5, ground_y), bars,
                  {"PressureSwitchEvent.target": ("object", bars["id"]),
                   "PressureSwitchEvent.targetObject": ("object", bars["id"])})]
 
+# The far shore: the grunt dies to a jump on its head; the ledges crack under a lane of shots that
+# only a jump too high meets; the mine goes off when something comes near, so the ditch is jumped.
+collapse += [obj("Shore Grunt", "Level/StompableGrunt", 146, ground_y)]
+collapse += [obj(f"Shore Ledge {i + 1}", "Level/CrumblingLedge", 151 + 3 * i, ground_y - 0.25) for i in range(4)]
+collapse += [obj("Shot Lane", "Enemies/PathedShotSpawner", 164, ground_y + 2.8),
+             obj("Shore Mine", "Level/Mine", 169, ground_y - 2), obj("Shore Saw", "Level/Saw", 176, ground_y + 0.45)]
+
 pickups = [obj(f"Coin {i + 1}", "Level/Coin", 5 + i, ground_y + 0.7) for i in range(4)]
 pickups += [obj(f"Cave Coin {i + 1}", "Level/Coin", 18.5 + i, ground_y - 2.3) for i in range(4)]
 pickups += [obj(f"Ledge Coin {i + 1}", "Level/Coin", 39.5 + 3 * i, ground_y + 1.8) for i in range(3)]
 pickups += [obj(f"Plateau Coin {i + 1}", "Level/Coin", 71 + i, ground_y + 5.7) for i in range(4)]
 pickups += [obj("Heart", "Level/Heart", 51, ground_y + 1.2), obj("Darts", "Level/DartAmmo", 65, ground_y + 0.7),
             obj("Heart 2", "Level/Heart", 106, ground_y + 1.2)]
+pickups += [obj(f"Shore Coin {i + 1}", "Level/Coin", x, ground_y + 0.7) for i, x in enumerate((140, 141, 172, 173, 180, 181, 182))]
 
 
 def group(lid, name, objs):

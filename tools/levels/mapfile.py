@@ -34,3 +34,44 @@ def dump(m):
         rows = [",".join(tiles[k:k + width]) for k in range(0, len(tiles), width)]
         out += [indent + " " + row + ("," if k < len(rows) - 1 else "") for k, row in enumerate(rows)]
     return "\n".join(out) + "\n"
+
+
+def tile_layer(lid, name, width, height):
+    """An empty tile layer of the map's size."""
+    return {"data": [0] * (width * height), "height": height, "id": lid, "name": name, "opacity": 1,
+            "type": "tilelayer", "visible": True, "width": width, "x": 0, "y": 0}
+
+
+class Objects:
+    """Objects of one layer, numbered from `first`."""
+
+    def __init__(self, first):
+        self.next_id = first
+        self.objects = []
+
+    def add(self, name, cls, x, y, props=None, w=0, h=0):
+        """An object at tile coordinates (x, y), y counted down from the top row as Tiled does. A
+        property given as {"object": id} refers to another object."""
+        o = {"id": self.next_id, "name": name, "type": cls}
+        if w == 0:
+            o["point"] = True
+        o.update({"x": x * 32, "y": y * 32, "width": w * 32, "height": h * 32, "rotation": 0, "visible": True})
+        if props:
+            o["properties"] = [_property(k, v) for k, v in props.items()]
+        self.objects.append(o)
+        self.next_id += 1
+        return o
+
+
+def _property(name, value):
+    if isinstance(value, dict):
+        return {"name": name, "type": "object", "value": value["object"]}
+    kind = "bool" if isinstance(value, bool) else "int" if isinstance(value, int) else \
+        "float" if isinstance(value, float) else "string"
+    return {"name": name, "type": kind, "value": value}
+
+
+def layer_of(lid, name, objects):
+    """An object layer holding `objects` (an Objects)."""
+    return {"draworder": "topdown", "id": lid, "name": name, "objects": objects.objects, "opacity": 1,
+            "type": "objectgroup", "visible": True, "x": 0, "y": 0}

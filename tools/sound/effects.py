@@ -312,7 +312,7 @@ EFFECTS.update({
 })
 
 
-# The special enemies.
+# The strange enemies.
 EFFECTS.update({
     # A spider letting itself down: a quick falling chirp.
     "spider_drop": [dict(length=0.18, wave_kind="triangle", freq=1400, freq_end=500, volume=0.25, decay=1.8)],
@@ -357,4 +357,74 @@ EFFECTS.update({
     # A boulder landing: a deep thud.
     "boulder_thud": [dict(length=0.35, wave_kind="triangle", freq=70, freq_end=35, volume=0.6, decay=1.3),
                      dict(length=0.2, wave_kind="noise", freq=900, freq_end=200, volume=0.35, decay=2, lowpass=0.3)],
+})
+
+
+# The charging boss: the boar's squeal as it charges, the crash into a wall (a thud and a crack of
+# stone), the warble of a dazed head, a grunt when hurt, a squeal sinking into a groan at its death,
+# and a snort as it gets up and sizes up the character again.
+EFFECTS.update({
+    "hog_charge": [dict(length=0.45, wave_kind="square", duty=0.3, freq=700, freq_end=1300, volume=0.25, decay=1.1,
+                        vibrato=(30, 3)),
+                   dict(length=0.5, wave_kind="noise", freq=600, freq_end=300, volume=0.3, decay=0.9, lowpass=0.2)],
+    "hog_crash": [dict(length=0.4, wave_kind="triangle", freq=80, freq_end=30, volume=0.6, decay=1.4),
+                  dict(length=0.35, wave_kind="noise", freq=2500, freq_end=200, volume=0.55, decay=1.6, lowpass=0.35)],
+    "hog_crack": [dict(at=0.05, length=0.12, wave_kind="noise", freq=6000, freq_end=1500, volume=0.35, decay=2.5)],
+    "hog_stunned": arpeggio(["E6", "C6", "E6", "C6", "E6"], 0.09, 0.1, wave_kind="triangle", volume=0.22, decay=1.5,
+                            vibrato=(12, 0.5)),
+    "hog_hurt": [dict(length=0.25, wave_kind="square", duty=0.5, freq=330, freq_end=160, volume=0.3, decay=1.5,
+                      vibrato=(24, 3))],
+    "hog_snort": [dict(length=0.18, wave_kind="noise", freq=900, freq_end=400, volume=0.35, decay=2, lowpass=0.25),
+                  dict(at=0.2, length=0.14, wave_kind="noise", freq=800, freq_end=350, volume=0.3, decay=2, lowpass=0.25)],
+    "hog_die": [dict(length=0.5, wave_kind="square", duty=0.3, freq=1100, freq_end=500, volume=0.25, decay=1,
+                     vibrato=(30, 4)),
+                dict(at=0.4, length=1.0, wave_kind="square", duty=0.5, freq=200, freq_end=40, volume=0.3, decay=0.8)],
+})
+
+# The volcanic land's lava.
+EFFECTS.update({
+    # Something falls into the lava: a hiss with a low bubbling gulp.
+    "lava_hiss": [dict(length=0.5, wave_kind="noise", freq=3500, freq_end=900, volume=0.4, decay=1.4, lowpass=0.5),
+                  dict(at=0.05, length=0.3, wave_kind="triangle", freq=110, freq_end=60, volume=0.35, decay=1.5,
+                       vibrato=(14, 8))],
+})
+
+# The giant and the flying beast.
+EFFECTS.update({
+    # The giant heaves a stone: a grunt under a rush of air.
+    "giant_throw": [dict(length=0.25, wave_kind="square", duty=0.5, freq=110, freq_end=80, volume=0.3, decay=1.6),
+                    dict(at=0.08, length=0.3, wave_kind="noise", freq=400, freq_end=2200, volume=0.35, decay=1.4,
+                         lowpass=0.35)],
+    # Stone grinding on stone as it is hit.
+    "giant_hurt": [dict(length=0.3, wave_kind="noise", freq=1200, freq_end=300, volume=0.4, decay=1.5, lowpass=0.3),
+                   dict(length=0.25, wave_kind="triangle", freq=95, freq_end=60, volume=0.4, decay=1.4)],
+    # It crumbles: a long rumble with falling rocks.
+    "giant_die": [dict(length=1.4, wave_kind="noise", freq=600, freq_end=80, volume=0.5, decay=0.7, lowpass=0.2),
+                  dict(at=0.3, length=0.2, wave_kind="triangle", freq=80, freq_end=40, volume=0.5, decay=1.5),
+                  dict(at=0.7, length=0.2, wave_kind="triangle", freq=70, freq_end=35, volume=0.45, decay=1.5)],
+    # The beast's screech as it swoops.
+    "beast_swoop": [dict(length=0.55, wave_kind="saw", freq=900, freq_end=450, volume=0.22, decay=1.1,
+                         vibrato=(24, 40)),
+                    dict(length=0.5, wave_kind="noise", freq=3000, freq_end=900, volume=0.25, decay=1.2, lowpass=0.5)],
+    # A snarl when hit.
+    "beast_hurt": [dict(length=0.3, wave_kind="saw", freq=420, freq_end=220, volume=0.25, decay=1.4, vibrato=(30, 25))],
+    # A last howl falling away.
+    "beast_die": [dict(length=1.3, wave_kind="saw", freq=700, freq_end=90, volume=0.25, decay=0.7, vibrato=(12, 30)),
+                  dict(at=0.2, length=0.9, wave_kind="noise", freq=1500, freq_end=200, volume=0.3, decay=0.9,
+                       lowpass=0.3)],
+})
+
+# The flying bomber: its propeller engine's drone (a loop), a bomb's whistle as it leaves the bay,
+# the plane's clank when hit, and its engine sputtering out as it goes down.
+EFFECTS.update({
+    "bomber_engine": [dict(length=1.0, wave_kind="saw", freq=82, freq_end=82, volume=0.18, decay=0, vibrato=(24, 3)),
+                      dict(length=1.0, wave_kind="noise", freq=400, volume=0.08, decay=0, lowpass=0.15)],
+    "bomber_drop": [dict(length=0.45, wave_kind="triangle", freq=1800, freq_end=700, volume=0.22, decay=0.8),
+                    dict(length=0.06, wave_kind="square", duty=0.5, freq=300, freq_end=150, volume=0.2, decay=3)],
+    "bomber_hurt": [dict(length=0.18, wave_kind="square", duty=0.3, freq=700, freq_end=350, volume=0.28, decay=2),
+                    dict(length=0.12, wave_kind="noise", freq=7000, freq_end=2500, volume=0.25, decay=2.5)],
+    "bomber_die": [dict(at=i * 0.16, length=0.12, wave_kind="saw", freq=110 - i * 10, freq_end=60 - i * 5, volume=0.25,
+                        decay=1.5) for i in range(6)]
+                  + [dict(at=0.6, length=0.9, wave_kind="noise", freq=1500, freq_end=120, volume=0.5, decay=1.1,
+                          lowpass=0.3)],
 })

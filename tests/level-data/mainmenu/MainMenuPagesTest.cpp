@@ -135,7 +135,7 @@ TEST_F(MainMenuPagesData, TheGridShowsItsLevelsClearOfItsTitle) {
 // The real program, headless; pictures go to build/<dir>/screenshots/mainmenu/ for a person to see.
 class MainMenuPagesProgram : public ProgramRunTest {
 protected:
-    void SetUp() override { acceptFirstStartNotice(saves()); }
+    void SetUp() override { returningPlayer(saves()); }
     // Every run watches the paged map, which is live only while the grid is shown.
     std::vector<Json> run(const std::string& args, const std::string& script, const std::string& name) {
         return ProgramRunTest::run(args + " --watch MapControllerUI.currentPos", script, name);

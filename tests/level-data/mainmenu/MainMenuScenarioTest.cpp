@@ -29,7 +29,7 @@ const std::string kLevel6Script = std::string(MAINMENU_DATA_DIR) + "/level6-fini
 
 class MainMenuScenario : public ProgramRunTest {
 protected:
-    void SetUp() override { acceptFirstStartNotice(saves()); }
+    void SetUp() override { returningPlayer(saves()); }
 };
 
 // Fresh progress: the locked second level refuses the click, the first one loads and is played to
@@ -149,7 +149,7 @@ TEST_F(MainMenuScenario, EveryScreenIsPictured) {
     ASSERT_NE(begins, nullptr) << "level 1 never began";
     const long long play = (*begins)["frame"];
     fs::remove_all(saves());  // the probe saw the tutorial: a new game again
-    acceptFirstStartNotice(saves());
+    returningPlayer(saves());
     const std::vector<Json> deaths = run("--scene MainMenu --frames 3200" + shot(56, "loading") + shot(2800, "continue-offer") +
                                              shot(3150, "game-over"),
                                          pick + click(play + 5, kTutorialOk) + std::to_string(play + 9) + " Right down\n", "deaths");

@@ -17,7 +17,7 @@ constexpr long long kClose = 300;
 
 class TutorialProgram : public ProgramRunTest {
 protected:
-    void SetUp() override { acceptFirstStartNotice(saves()); }
+    void SetUp() override { returningPlayer(saves()); }
     std::vector<Json> play(const std::string& closing, const std::string& name) {
         const std::string shots = " --screenshot 220=" + (folder.path() / (name + "-220.png")).string() +
                                   " --screenshot 290=" + (folder.path() / (name + "-290.png")).string();

@@ -55,16 +55,17 @@ std::function<bool(const Json&)> selecting(const std::string& path) {
 
 class RemoteProgram : public ProgramRunTest {
 protected:
-    /// A run of a game installed afresh (each run replays the whole walk from the start).
+    /// A run of a game installed afresh (each run replays the whole walk from the start), the
+    /// opening comic seen.
     std::vector<Json> fresh(const std::string& args, const std::string& script, const std::string& name) {
         fs::remove_all(saves());
+        markOpeningStorySeen(saves());
         return run(args, script, name);
     }
     /// A run of a game whose first-start notice was accepted before.
     std::vector<Json> returning(const std::string& args, const std::string& script, const std::string& name) {
         fs::remove_all(saves());
-        rt::PrefsStore::open(saves()).setInt("ConsentAccepted", 1);
-        rt::PrefsStore::close();
+        returningPlayer(saves());
         return run(args, script, name);
     }
     /// Checks, press by press, where the selection went (the row a few frames after each press).

@@ -85,10 +85,9 @@ TEST_F(GrenadeTest, LandingLightsTheFuseAndItBlowsUpAfterTheDelayEvenWhileBounci
 TEST_F(GrenadeTest, APooledGrenadeComesBackFromItsBlastAsANewOne) {
     wall({0, -0.5f}, {20, 1});
     DamageProbe& target = enemy({2, 0.5f}, {0.3f, 0.3f});
-    SpawnSystemHelper& pool = world.create("Pool").add<SpawnSystemHelper>();
     frames(1);
     const rt::TemplateRef grenade{&grenadeTemplate()};
-    pool.PreloadObject(grenade, 1);  // one copy: every throw takes it
+    pool->PreloadObject(grenade, 1);  // one copy: every throw takes it
 
     // Blown up in mid-air, turned, flying and spinning.
     rt::Entity* first = Grenade::Spawn(world, grenade, {0, 2, 0});
