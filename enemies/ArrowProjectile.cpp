@@ -5,7 +5,6 @@
 #include "player/weapons/Grenade.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Time.h"
-#include "runtime/data/Instantiate.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "session/ICanTakeDamage.h"
@@ -17,6 +16,8 @@ constexpr int kFinishingDamage = std::numeric_limits<int>::max();  // whatever i
 constexpr float kStuckSeconds = 3;   // an arrow in a wall waits this long before its blast
 constexpr float kNoHeightLimit = -1;
 }  // namespace
+
+void ArrowProjectile::awake() { Grenade::Preload(_grenade); }
 
 void ArrowProjectile::onEnable() {
     stoppedAtFrame_ = -1;
@@ -59,7 +60,7 @@ rt::Routine ArrowProjectile::ending(float delay) {
     const rt::Vec3 at = entity().position();
     if (DestroyEffect && SpawnSystemHelper::instance) SpawnSystemHelper::instance->GetNextObject(DestroyEffect, at.xy(), true);
     if (_grenade)
-        if (rt::Entity* blast = rt::instantiateOrLog(world(), *_grenade, nullptr, at))
+        if (rt::Entity* blast = Grenade::Spawn(world(), _grenade, at))
             if (auto* g = blast->get<Grenade>()) g->Init(explosionDamage, explosionRadius, true, false, kNoHeightLimit);
     entity().setActive(false);
 }

@@ -34,6 +34,7 @@ public:
     /// Flies from here at `velocityForce` (units/s), pulled by `gravityScale` times gravity.
     void Init(rt::Vec2 velocityForce, float gravityScale);
 
+    void awake() override;
     void onEnable() override;
     /// The sweep, until the frame after the arrow stopped: stuck, it strikes nothing more.
     void update() override;

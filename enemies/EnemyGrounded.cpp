@@ -12,6 +12,7 @@
 #include "player/Controller2D.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
+#include "player/weapons/Grenade.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Layers.h"
@@ -57,6 +58,7 @@ void EnemyGrounded::awake() {
     controller = entity().get<Controller2D>();
     animator = entity().get<rt::Animator>();
     if (!checkTargetHelper) checkTargetHelper = entity().get<CheckTargetHelper>();
+    Grenade::Preload(_Grenade);
     if (attackType == WeaponsType::FireProjectileObj) smartProjectileAttack = entity().get<SmartProjectileAttack>();
     if (SpawnSystemHelper* pool = SpawnSystemHelper::instance)
         for (const rt::TemplateRef t : {rangeprojectile, HurtEffect, DestroyEffect}) pool->PreloadIfMissing(t, kPooledCopies);
@@ -73,6 +75,8 @@ void EnemyGrounded::awake() {
     activeSpawnedObj.reserve(static_cast<size_t>(std::max(0, maxSpawnActive)) + 1);
     startRoutine(startUp());
 }
+
+void EnemyGrounded::preloadSpawns(SpawnSystemHelper& pool) const { pool.PreloadIfMissing(_Grenade, Grenade::pooledCopies); }
 
 rt::Routine EnemyGrounded::startUp() {
     co_await rt::endOfFrame();
@@ -183,7 +187,7 @@ void EnemyGrounded::AnimFire() {
 void EnemyGrounded::ThrowGrenade() {
     if (!_Grenade) return;
     const rt::Vec3 at = throwPosition ? throwPosition->position() : entity().position();
-    rt::Entity* g = rt::instantiateOrLog(world(), *_Grenade, nullptr, at);
+    rt::Entity* g = Grenade::Spawn(world(), _Grenade, at);
     if (!g) return;
     g->setEulerAngles({0, 0, isFacingRight() ? angleThrow : 180 - angleThrow});
     if (auto* body = g->get<rt::Rigidbody2D>()) {

@@ -11,6 +11,7 @@
 #include "runtime/data/TemplateRef.h"
 #include "session/ICanTakeDamage.h"
 #include "session/IListener.h"
+#include "world/IPooledSpawner.h"
 
 namespace rt {
 class Animator;
@@ -22,7 +23,7 @@ class SmartProjectileAttack;
 /// A self-contained ground enemy: it patrols, stops when it sees the character ahead and uses
 /// the one weapon `attackType` names (a blow, a shot, a grenade, an aimed arc or minions), and
 /// may chase the character except into its hiding places.
-class EnemyGrounded final : public rt::Behaviour, public ICanTakeDamage, public IListener {
+class EnemyGrounded final : public rt::Behaviour, public ICanTakeDamage, public IListener, public IPooledSpawner {
 public:
     using Clip = const rt::AudioClip*;
     using DIEBEHAVIOR = Enemy::DIEBEHAVIOR;
@@ -100,6 +101,7 @@ public:
     SmartProjectileAttack* smartProjectileAttack = nullptr;
 
     void awake() override;
+    void preloadSpawns(SpawnSystemHelper& pool) const override;
     /// Decides: turns at walls, ledges and patrol limits, looks ahead and attacks.
     void update() override;
     /// Moves once everything else has moved: the walk, the chase or a dead body's fall.

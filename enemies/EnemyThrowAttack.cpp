@@ -7,7 +7,6 @@
 #include "runtime/core/Entity.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
-#include "runtime/data/Instantiate.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "session/GameManager.h"
@@ -25,7 +24,10 @@ float degreesOf(rt::Vec2 v) { return std::atan2(v.y, v.x) * 180 / std::numbers::
 
 void EnemyThrowAttack::start() {
     if (SpawnSystemHelper::instance) SpawnSystemHelper::instance->PreloadIfMissing(fireFX, kPooledFlashes);
+    Grenade::Preload(_Grenade);
 }
+
+void EnemyThrowAttack::preloadSpawns(SpawnSystemHelper& pool) const { pool.PreloadIfMissing(_Grenade, Grenade::pooledCopies); }
 
 bool EnemyThrowAttack::AllowAction() const { return time().time - lastShoot > throwRate; }
 
@@ -42,7 +44,7 @@ void EnemyThrowAttack::Action() {
 void EnemyThrowAttack::Throw(bool isFacingRight, rt::Vec2 throwDirection) {
     if (!_Grenade) return;
     const rt::Vec2 from = pointOf(throwPosition);
-    rt::Entity* thrown = rt::instantiateOrLog(world(), *_Grenade, nullptr, rt::Vec3(from, 0));
+    rt::Entity* thrown = Grenade::Spawn(world(), _Grenade, rt::Vec3(from, 0));
     if (!thrown) return;
     const rt::Entity* character = GameManager::Instance ? GameManager::Instance->playerEntity() : nullptr;
     const float groundY = character ? character->position().y + kGroundAboveCharacter : from.y;

@@ -7,10 +7,11 @@
 #include "runtime/core/Layers.h"
 #include "runtime/core/Vector.h"
 #include "runtime/data/TemplateRef.h"
+#include "world/IPooledSpawner.h"
 
 /// A ground enemy's grenades: thrown along the owner's aim, or at `angleThrow` without one, at
 /// most every `throwRate` seconds; either only at a character within reach or all the time.
-class EnemyThrowAttack final : public rt::Behaviour {
+class EnemyThrowAttack final : public rt::Behaviour, public IPooledSpawner {
 public:
     enum class ThrowAction { WaitPlayerInRange, ThrowAuto };
 
@@ -35,6 +36,7 @@ public:
 
     /// The pool exists by the first frame: what it lacks is made then, before play.
     void start() override;
+    void preloadSpawns(SpawnSystemHelper& pool) const override;
 
     bool AllowAction() const;
     /// True when the character is within reach, always for ThrowAuto.

@@ -38,6 +38,11 @@ void SpawnSystemHelper::start() {
     for (size_t i = 0; i < count; ++i) PreloadObject(objectsToPreload[i], objectsToPreloadTimes[i]);
     for (const auto& [sourceObj, poolSize] : waiting_) PreloadIfMissing(sourceObj, poolSize);
     waiting_.clear();
+    // What the scene's spawners make, those still inactive included: their first activation in
+    // play then finds its copies made.
+    std::vector<IPooledSpawner*> spawners;
+    world().findObjectsOfType(spawners, true);
+    for (const IPooledSpawner* spawner : spawners) spawner->preloadSpawns(*this);
     allObjectsLoaded = true;
 }
 

@@ -79,6 +79,10 @@ BENCHMARK(BM_PlayLevel3)->Iterations(4800)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel4(benchmark::State& state) { playLevel(state, "Level 4", "tests/level-data/level4-finish.input"); }
 BENCHMARK(BM_PlayLevel4)->Iterations(4600)->Unit(benchmark::kMicrosecond);
 
+// The first boss: the arena, the dialogue, then the fight until the boss falls.
+void BM_PlayLevel5(benchmark::State& state) { playLevel(state, "Level 5", "tests/level-data/level5-fight.input"); }
+BENCHMARK(BM_PlayLevel5)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
 void BM_PlayLevel6(benchmark::State& state) { playLevel(state, "Level 6", "tests/level-data/mainmenu/level6-finish.input"); }
 BENCHMARK(BM_PlayLevel6)->Iterations(1700)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include "runtime/data/Instantiate.h"
 #include "session/GameManager.h"
 #include "session/SoundManager.h"
+#include "world/SpawnSystemHelper.h"
 
 namespace {
 constexpr int kBombDamage = 100;
@@ -17,7 +18,12 @@ constexpr float kNoGroundLevel = -1;  // the bomb collides wherever it is
 constexpr float kCloseEnough = 0.1f;  // units from the character's x where it stops following
 }  // namespace
 
-void HelicopterController::awake() { checkTargetHelper = entity().get<CheckTargetHelper>(); }
+void HelicopterController::awake() {
+    checkTargetHelper = entity().get<CheckTargetHelper>();
+    Grenade::Preload(bomb);
+}
+
+void HelicopterController::preloadSpawns(SpawnSystemHelper& pool) const { pool.PreloadIfMissing(bomb, Grenade::pooledCopies); }
 
 void HelicopterController::update() {
     const rt::Entity* character = GameManager::Instance ? GameManager::Instance->playerEntity() : nullptr;
@@ -46,7 +52,7 @@ void HelicopterController::follow(const rt::Entity& character) {
 void HelicopterController::dropBomb() {
     lastDropTime = time().time;
     if (!bomb) return;
-    rt::Entity* b = rt::instantiateOrLog(world(), *bomb, nullptr, entity().position());
+    rt::Entity* b = Grenade::Spawn(world(), bomb, entity().position());
     if (Grenade* g = b ? b->get<Grenade>() : nullptr) g->Init(kBombDamage, kBombRadius, false, true, kNoGroundLevel);
 }
 

@@ -3,12 +3,13 @@
 #include "runtime/core/Behaviour.h"
 #include "runtime/data/TemplateRef.h"
 #include "session/ICanTakeDamage.h"
+#include "world/IPooledSpawner.h"
 
 class CheckTargetHelper;
 
 /// Hovers until its CheckTargetHelper finds the character, then follows it sideways dropping
 /// bombs; the camera holds still from then until the helicopter is gone.
-class HelicopterController final : public rt::Behaviour, public ICanTakeDamage {
+class HelicopterController final : public rt::Behaviour, public ICanTakeDamage, public IPooledSpawner {
 public:
     // Configured.
     int health = 200;
@@ -24,6 +25,7 @@ public:
     CheckTargetHelper* checkTargetHelper = nullptr;
 
     void awake() override;
+    void preloadSpawns(SpawnSystemHelper& pool) const override;
     void update() override;
     void onDestroy() override;
     void TakeDamage(int damage, rt::Vec2 force, rt::Entity* instigator, rt::Vec3 hitPoint) override;

@@ -5,6 +5,15 @@
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
 #include "session/SoundManager.h"
+#include "world/SpawnSystemHelper.h"
+
+namespace {
+constexpr int kPooledBursts = 4;  // bursts shown at once: crates shot one after another
+}  // namespace
+
+void BulletCarrierControl::awake() { SpawnSystemHelper::Preload(destroyObj, kPooledBursts); }
+
+void BulletCarrierControl::preloadSpawns(SpawnSystemHelper& pool) const { pool.PreloadIfMissing(destroyObj, kPooledBursts); }
 
 void BulletCarrierControl::update() {
     if (speed == 0) return;  // a crate that stands still costs nothing
@@ -16,7 +25,7 @@ void BulletCarrierControl::TakeDamage(int /*damage*/, rt::Vec2 /*force*/, rt::En
     if (burst_) return;  // two hits in one frame drop one pickup
     burst_ = true;
     const rt::Vec3 here = entity().position();
-    if (destroyObj) rt::instantiateOrLog(world(), *destroyObj, nullptr, here);
+    SpawnSystemHelper::Spawn(world(), destroyObj, here);
     if (!dropBullet.empty()) {
         const rt::TemplateRef& drop = dropBullet[static_cast<size_t>(random().range(0, static_cast<int>(dropBullet.size())))];
         if (drop) rt::instantiateOrLog(world(), *drop, nullptr, here);

@@ -4,6 +4,7 @@
 #include "runtime/core/World.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
+#include "runtime/physics/Rigidbody2D.h"
 #include "session/GameManager.h"
 #include "session/ICanTakeDamage.h"
 #include "session/SoundManager.h"
@@ -13,6 +14,26 @@ namespace {
 constexpr float kNoHeightLimit = 1000;   // units: above any level
 constexpr float kGroundProbe = 100;      // units searched below the blast for its effects
 }  // namespace
+
+void Grenade::Preload(rt::TemplateRef grenade) { SpawnSystemHelper::Preload(grenade, pooledCopies); }
+
+rt::Entity* Grenade::Spawn(rt::World& world, rt::TemplateRef grenade, rt::Vec3 at) {
+    rt::Entity* e = SpawnSystemHelper::Spawn(world, grenade, at, false);
+    if (!e) return nullptr;
+    if (Grenade* g = e->get<Grenade>()) g->rearm();
+    e->setActive(true);
+    return e;
+}
+
+// Before activation, so the body starts at rest; the fuse is put out by onEnable.
+void Grenade::rearm() {
+    if (colliderOff_) setColliderEnabled(true);
+    entity().setEulerAngles({0, 0, 0});  // no grenade template turns its root
+    if (auto* body = entity().get<rt::Rigidbody2D>()) {
+        body->setVelocity({0, 0});
+        body->setAngularVelocity(0);
+    }
+}
 
 void Grenade::Init(int damage, float blastRadius, bool blowImmediately, bool blowOnContactCollision,
                    float collideUnderPosY) {
@@ -25,6 +46,8 @@ void Grenade::Init(int damage, float blastRadius, bool blowImmediately, bool blo
     if (entity().position().y < collideWithTheGroundUnderPosY) setColliderEnabled(true);
     if (blowImmediately) DoExplosion();
 }
+
+void Grenade::awake() { found_.reserve(rt::Physics::reservedResults); }  // the blast's list never grows in play
 
 void Grenade::update() {
     if (colliderOff_ && entity().position().y < collideWithTheGroundUnderPosY) setColliderEnabled(true);

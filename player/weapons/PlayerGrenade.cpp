@@ -8,7 +8,6 @@
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
-#include "runtime/data/Instantiate.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "session/ISessionHUD.h"
 
@@ -22,6 +21,7 @@ constexpr float kDegreesPerRadian = 57.2957795f;
 void PlayerGrenade::start() {
     player_ = entity().get<Player>();
     grenadeRemaining = maxGrenade;
+    Grenade::Preload(grenade);
 }
 
 void PlayerGrenade::ThrowGrenade() {
@@ -33,7 +33,7 @@ void PlayerGrenade::ThrowGrenade() {
     grenadeRemaining -= 1;
     if (auto* anim = entity().get<rt::Animator>(); anim && anim->hasParameter("throw")) anim->setTrigger("throw");
     const rt::Entity* from = throwPoint ? throwPoint.get() : &entity();
-    rt::Entity* thrown = rt::instantiateOrLog(world(), *grenade, nullptr, from->position());
+    rt::Entity* thrown = Grenade::Spawn(world(), grenade, from->position());
     if (!thrown) return;
     if (auto* g = thrown->get<Grenade>()) g->Init(grenade_damage, grenade_radius, false, false, -1);
     const float facing = entity().localScale().x >= 0 ? 1.f : -1.f;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/anim/AnimatorController.h"
+#include "runtime/anim/AnimatorOverride.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Time.h"
@@ -21,9 +22,22 @@ constexpr int kNumbers = bit(Type::Float) | bit(Type::Int);
 constexpr int kMaxLoopsPerStep = 4;  // a huge step (a stall) fires each event at most this often
 const std::string kNoState;
 
+bool replacesAny(const AnimatorOverride& set, const AnimatorController& controller) {
+    for (const AnimatorClip& c : controller.clips(nullptr))
+        if (set.clipFor(c.ref) != c.ref) return true;
+    return false;
+}
+
 }  // namespace
 
-void Animator::awake() { ready(); }
+void Animator::awake() {
+    ready();
+    // The sets that may be switched on later (a gun picked up in play) get their clips and sheets
+    // now, so the switch reads no file and allocates nothing.
+    if (controller)
+        for (const AnimatorOverride* set : AnimatorOverride::loaded())
+            if (replacesAny(*set, *controller)) controller->clips(set);
+}
 
 void Animator::onEnable() {
     if (restartOnEnable && ready()) enter(controller->entryState());

@@ -18,6 +18,11 @@ std::map<std::string, Cached, std::less<>>& cache() {
     return sets;
 }
 
+std::vector<const AnimatorOverride*>& loadedSets() {
+    static std::vector<const AnimatorOverride*> sets;
+    return sets;
+}
+
 }  // namespace
 
 const AnimatorOverride* AnimatorOverride::find(std::string_view path, std::string* error) {
@@ -36,10 +41,13 @@ const AnimatorOverride* AnimatorOverride::find(std::string_view path, std::strin
             c.error = e.what();
         }
         it = sets.emplace(std::string(path), std::move(c)).first;
+        if (it->second.set) loadedSets().push_back(it->second.set.get());
     }
     if (error) *error = it->second.error;
     return it->second.set.get();
 }
+
+const std::vector<const AnimatorOverride*>& AnimatorOverride::loaded() { return loadedSets(); }
 
 std::unique_ptr<AnimatorOverride> AnimatorOverride::parse(const Json& root, std::string name, const std::string& file) {
     if (!root.is_object()) throw LoadError(file + ": expected an object");

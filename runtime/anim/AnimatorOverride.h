@@ -21,6 +21,8 @@ public:
     static const AnimatorOverride* find(std::string_view path, std::string* error = nullptr);
     /// Reads a set from JSON; throws a LoadError naming `file` and the place.
     static std::unique_ptr<AnimatorOverride> parse(const Json& root, std::string name, const std::string& file);
+    /// Every set read so far, in the order they were first asked for.
+    static const std::vector<const AnimatorOverride*>& loaded();
 
     const std::string& name() const { return name_; }
     /// The clip played in place of `clip` ("sheet/clip"): the replacement, or `clip` itself.

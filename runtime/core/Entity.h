@@ -34,7 +34,14 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    /// Grows whenever any entity's layer changes: caches of layers (the physics' broad phase) read
+    /// them again only then.
+    static uint64_t layerChanges() { return layerChanges_; }
 
     // Activation: an entity is live when it and all its ancestors are active.
     bool activeSelf() const { return activeSelf_; }
@@ -115,6 +122,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
     bool persistent_ = false;   // survives scene loads

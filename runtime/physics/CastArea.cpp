@@ -27,10 +27,9 @@ void CastArea::gather(Physics& physics, const Bounds2D& area, LayerMask mask, co
         area_ = {{1, 1}, {0, 0}};  // holds no point: every ray goes through Physics
         return;
     }
-    physics.grid_.queryBox(area_, [&](uint32_t id) {
+    physics.grid_.queryBox(area_, physics.queryFilter(mask), [&](uint32_t id) {
         const Physics::Proxy& p = physics.proxies_[id];
-        // Flags before geometry: most neighbours are on other layers.
-        if (!physics.accepts(p, mask) || p.entity == ignore || !b2TestOverlap(p.box, area_)) return;
+        if (p.entity == ignore || !b2TestOverlap(p.box, area_)) return;
         candidates_.push_back({p.box, p.fixture, physics.slots_[p.slot].collider});
     });
 }

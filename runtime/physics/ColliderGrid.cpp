@@ -10,13 +10,19 @@ ColliderGrid::ColliderGrid(float cellSize) : cellSize_(cellSize), inverse_(1.0f 
 
 void ColliderGrid::nextStamp() {
     if (++stamp_ == 0) {  // wrapped: old stamps could match again
-        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        for (Mark& m : marks_) m.stamp = 0;
         stamp_ = 1;
     }
 }
 
-void ColliderGrid::insert(uint32_t id, const b2AABB& box) {
-    if (id >= stamps_.size()) stamps_.resize(id + 1, 0);
+void ColliderGrid::insert(uint32_t id, const b2AABB& box, uint32_t layerBit, uint8_t kind) {
+    if (id >= marks_.size()) marks_.resize(id + 1);
+    marks_[id].layerBit = layerBit;
+    marks_[id].kind = kind;
+    place(id, box);
+}
+
+void ColliderGrid::place(uint32_t id, const b2AABB& box) {
     const Range r = range(box);
     if (r.cells() > kMaxCellsPerProxy) {
         oversized_.push_back(id);
@@ -62,7 +68,7 @@ void ColliderGrid::move(uint32_t id, const b2AABB& from, const b2AABB& to) {
     const Range a = range(from), b = range(to);
     if (a == b) return;
     remove(id, from);
-    insert(id, to);
+    place(id, to);
 }
 
 }  // namespace rt

@@ -16,18 +16,30 @@ namespace rt {
 /// ground allocate nothing in steady play.
 class ColliderGrid {
 public:
+    static constexpr uint8_t solid = 1, trigger = 2;  ///< a proxy's kind
+    /// The proxies a query wants: on one of `layers` (bit i = layer i) and of one of `kinds`. The
+    /// grid keeps each proxy's layer bit and kind beside its visit stamp, so the many neighbours a
+    /// query does not want (bullets passing bullets) are skipped without touching anything else.
+    struct Filter {
+        uint32_t layers = 0xFFFFFFFFu;
+        uint8_t kinds = solid | trigger;
+    };
+
     explicit ColliderGrid(float cellSize = 2.0f);
 
-    void insert(uint32_t id, const b2AABB& box);
+    /// `layerBit`: the bit of the proxy's layer (0: none); `kind`: solid or trigger.
+    void insert(uint32_t id, const b2AABB& box, uint32_t layerBit, uint8_t kind);
     void remove(uint32_t id, const b2AABB& box);
     /// Moves a proxy; nothing to do while it stays in the same cells.
     void move(uint32_t id, const b2AABB& from, const b2AABB& to);
+    /// A proxy's layer changed.
+    void setLayerBit(uint32_t id, uint32_t layerBit) { marks_[id].layerBit = layerBit; }
 
-    /// Calls visit(id) once for every proxy whose cells meet `box`.
-    template <class F> void queryBox(const b2AABB& box, F&& visit);
-    /// Calls visit(id) once for every proxy whose cells meet the segment a→b, nearer cells first.
-    /// visit returns the fraction of the segment still worth searching (1 to see every proxy).
-    template <class F> void querySegment(b2Vec2 a, b2Vec2 b, F&& visit);
+    /// Calls visit(id) once for every proxy `filter` wants whose cells meet `box`.
+    template <class F> void queryBox(const b2AABB& box, Filter filter, F&& visit);
+    /// Calls visit(id) once for every proxy `filter` wants whose cells meet the segment a→b, nearer
+    /// cells first. visit returns the fraction of the segment still worth searching (1 to see every proxy).
+    template <class F> void querySegment(b2Vec2 a, b2Vec2 b, Filter filter, F&& visit);
 
 private:
     struct Range {
@@ -45,40 +57,48 @@ private:
     }
     static uint64_t key(int x, int y) { return (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(y); }
     const std::vector<uint32_t>* find(int x, int y) const { return cells_.find(key(x, y)); }
-    bool fresh(uint32_t id) {
-        if (stamps_[id] == stamp_) return false;
-        stamps_[id] = stamp_;
+    struct Mark {  // by id
+        uint32_t stamp = 0;     // the last query that visited it
+        uint32_t layerBit = 0;
+        uint8_t kind = 0;
+    };
+    /// Whether `filter` wants the proxy and this query has not visited it yet.
+    bool wanted(uint32_t id, Filter filter) {
+        Mark& m = marks_[id];
+        if (!(m.layerBit & filter.layers) || !(m.kind & filter.kinds) || m.stamp == stamp_) return false;
+        m.stamp = stamp_;
         return true;
     }
     void nextStamp();
+    void place(uint32_t id, const b2AABB& box);  // into its cells
 
     float cellSize_, inverse_;
     RecyclingMap<uint64_t, std::vector<uint32_t>> cells_;
     std::vector<uint32_t> oversized_;
-    std::vector<uint32_t> stamps_;  // by id: the last query that visited it
+    std::vector<Mark> marks_;
     uint32_t stamp_ = 0;
     b2AABB extent_{{0, 0}, {0, 0}};  // every inserted box lies inside
     bool empty_ = true;
 };
 
-template <class F> void ColliderGrid::queryBox(const b2AABB& box, F&& visit) {
+template <class F> void ColliderGrid::queryBox(const b2AABB& box, Filter filter, F&& visit) {
     nextStamp();
     for (uint32_t id : oversized_)
-        if (fresh(id)) visit(id);
+        if (wanted(id, filter)) visit(id);
     if (empty_ || !b2TestOverlap(box, extent_)) return;
     const Range r = range(box);
     for (int x = r.x0; x <= r.x1; ++x)
         for (int y = r.y0; y <= r.y1; ++y)
             if (const auto* ids = find(x, y))
                 for (uint32_t id : *ids)
-                    if (fresh(id)) visit(id);
+                    if (wanted(id, filter)) visit(id);
 }
 
-template <class F> void ColliderGrid::querySegment(b2Vec2 a, b2Vec2 b, F&& visit) {
+template <class F> void ColliderGrid::querySegment(b2Vec2 a, b2Vec2 b, Filter filter, F&& visit) {
     nextStamp();
     float limit = 1.0f;
     for (uint32_t id : oversized_)
-        if (fresh(id)) limit = std::min(limit, visit(id));
+        if (wanted(id, filter)) limit = std::min(limit, visit(id));
     if (empty_) return;
     // Clip the segment to the occupied region so a long ray walks no empty cells.
     const b2Vec2 d = b - a;
@@ -112,7 +132,7 @@ template <class F> void ColliderGrid::querySegment(b2Vec2 a, b2Vec2 b, F&& visit
         if (enter > limit) return;
         if (const auto* ids = find(x, y))
             for (uint32_t id : *ids)
-                if (fresh(id)) limit = std::min(limit, visit(id));
+                if (wanted(id, filter)) limit = std::min(limit, visit(id));
         if (x == xEnd && y == yEnd) return;
         if (tx < ty) {
             enter = tx;

@@ -168,7 +168,10 @@ Physics::Physics(Vec2 gravity) : world_(toB2(gravity)) {
     scratchHits_.reserve(kReserved);
     scratchSlots_.reserve(kReserved);
     scratchColliders_.reserve(kReserved);
-    watchOf_.reserve(kReserved, [](uint32_t&) {});
+    // Entities with colliders or bodies: a level's, and the pooled ones that come and go.
+    constexpr size_t kReservedEntities = 1024;
+    watchOf_.reserve(kReservedEntities, [](uint32_t&) {});
+    bodyOf_.reserve(kReservedEntities, [](Rigidbody2D*&) {});
 }
 
 Physics::~Physics() {
@@ -353,7 +356,7 @@ void Physics::createFixture(uint32_t slot, b2Body& body, const b2Shape& shape) {
     p.entity = &slots_[slot].collider->entity();
     p.trigger = def.isSensor;
     p.box = tightBox(*p.fixture->GetShape(), body.GetTransform());
-    grid_.insert(id, p.box);
+    grid_.insert(id, p.box, layerBit(p.entity->layer()), p.trigger ? ColliderGrid::trigger : ColliderGrid::solid);
     slots_[slot].proxies.push_back(id);
     if (def.isSensor) {
         p.triggerIndex = static_cast<uint32_t>(triggerProxies_.size());

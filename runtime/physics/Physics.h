@@ -193,6 +193,9 @@ private:
     static float trueRadius(const b2Shape& s);
     static bool shapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb);
     bool accepts(const Proxy& p, LayerMask mask) const;
+    /// What a query on `mask` wants of the grid, its layer bits brought up to date first.
+    ColliderGrid::Filter queryFilter(LayerMask mask);
+    static uint32_t layerBit(int layer) { return layer >= 0 && layer < Layers::count ? 1u << layer : 0u; }
     int castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std::vector<RaycastHit>& out);
     int castShape(const b2Shape& shape, const b2Transform& at, Vec2 direction, float distance, LayerMask mask,
                   bool firstOnly, std::vector<RaycastHit>& out);
@@ -229,6 +232,7 @@ private:
     };
     std::vector<SharedBody> sharedBodies_;  // static, at the origin: carry the colliders that never moved
     bool stepping_ = false;     // contact callbacks count only inside b2World::Step
+    uint64_t layerChangesSeen_ = 0;  // Entity::layerChanges() when the grid's layer bits were last read
     std::vector<TriggerPair> pairs_, previousPairs_;
     std::vector<Event> events_;
     std::vector<uint32_t> scratchSlots_;

@@ -5,6 +5,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 
 #include "runtime/core/Entity.h"
 #include "runtime/physics/Collider.h"
@@ -16,6 +17,19 @@ namespace {
 constexpr float kTouching = 1e-5f;  // world units; shapes closer than this overlap
 
 Vec2 toVec(b2Vec2 v) { return {v.x, v.y}; }
+
+// An unturned box (tiles, zones, most characters) is its own bounding box.
+bool fillsItsBox(const b2Fixture& f) {
+    const b2Shape& s = *f.GetShape();
+    if (s.GetType() != b2Shape::e_polygon || f.GetBody()->GetTransform().q.s != 0) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(s);
+    if (polygon.m_count != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        const b2Vec2 edge = polygon.m_vertices[(i + 1) % 4] - polygon.m_vertices[i];
+        if (edge.x != 0 && edge.y != 0) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -43,14 +57,18 @@ void Physics::findTriggerPairs() {
         const Proxy& p = proxies_[id];
         const Slot& own = slots_[p.slot];
         const b2Body* body = p.fixture->GetBody();
-        const int layer = own.collider->entity().layer();
-        grid_.queryBox(p.box, [&](uint32_t otherId) {
+        // The layers this one meets; a solid one meets triggers only.
+        ColliderGrid::Filter filter = queryFilter(matrix_.mask(own.collider->entity().layer()));
+        filter.kinds = p.trigger ? ColliderGrid::solid | ColliderGrid::trigger : ColliderGrid::trigger;
+        const bool ownFillsBox = fillsItsBox(*p.fixture);
+        grid_.queryBox(p.box, filter, [&](uint32_t otherId) {
             const Proxy& q = proxies_[otherId];
             if (q.fixture->GetBody() == body || !b2TestOverlap(p.box, q.box)) return;
             const Slot& other = slots_[q.slot];
-            if ((!own.host && !other.host) || (!p.fixture->IsSensor() && !q.fixture->IsSensor())) return;
-            if (!matrix_.collides(layer, other.collider->entity().layer())) return;
-            if (!shapesOverlap(*p.fixture->GetShape(), body->GetTransform(), *q.fixture->GetShape(),
+            if (!own.host && !other.host) return;
+            // Two shapes that fill their boxes overlap once the boxes do.
+            if (!(ownFillsBox && fillsItsBox(*q.fixture)) &&
+                !shapesOverlap(*p.fixture->GetShape(), body->GetTransform(), *q.fixture->GetShape(),
                                q.fixture->GetBody()->GetTransform()))
                 return;
             const uint32_t lo = std::min(p.slot, q.slot), hi = std::max(p.slot, q.slot);

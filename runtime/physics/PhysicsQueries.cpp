@@ -76,6 +76,15 @@ bool Physics::accepts(const Proxy& p, LayerMask mask) const {
     return (queriesHitTriggers || !p.trigger) && mask.contains(p.entity->layer());
 }
 
+ColliderGrid::Filter Physics::queryFilter(LayerMask mask) {
+    if (layerChangesSeen_ != Entity::layerChanges()) {
+        layerChangesSeen_ = Entity::layerChanges();
+        for (uint32_t id = 0; id < proxies_.size(); ++id)
+            if (const Proxy& p = proxies_[id]; p.fixture) grid_.setLayerBit(id, layerBit(p.entity->layer()));
+    }
+    return {mask.bits, static_cast<uint8_t>(queriesHitTriggers ? ColliderGrid::solid | ColliderGrid::trigger : ColliderGrid::solid)};
+}
+
 void Physics::sortAndMerge(std::vector<RaycastHit>& hits) {
     if (hits.size() < 2) return;
     // Insertion sort: hits are few, and std::stable_sort would allocate a buffer on every query.
@@ -107,24 +116,24 @@ int Physics::castRay(b2Vec2 from, b2Vec2 to, LayerMask mask, bool firstOnly, std
             in.maxFraction = fraction;  // farther shapes cannot win any more
         }
     };
-    auto test = [&](uint32_t id) {
+    auto test = [&](uint32_t id) {  // of a proxy the mask accepts
         const Proxy& p = proxies_[id];
         float fraction;
         Vec2 normal;
-        if (accepts(p, mask) && ray.meets(p.box, *p.fixture, queriesStartInColliders, fraction, normal))
-            record(p, fraction, normal);
+        if (ray.meets(p.box, *p.fixture, queriesStartInColliders, fraction, normal)) record(p, fraction, normal);
     };
+    const ColliderGrid::Filter filter = queryFilter(mask);
     if (ray.length <= kTreeRayLength) {
-        grid_.querySegment(from, to, [&](uint32_t id) {
+        grid_.querySegment(from, to, filter, [&](uint32_t id) {
             test(id);
             return in.maxFraction;
         });
     } else {
-        grid_.queryBox({from, from}, test);  // Box2D reports no shape the ray starts in
+        grid_.queryBox({from, from}, filter, test);  // Box2D reports no shape the ray starts in
         // Moved triggers without a rigid body are not in Box2D's tree (see attach).
         if (queriesHitTriggers)
             for (uint32_t id : triggerProxies_)
-                if (!proxies_[id].fixture->GetBody()->IsEnabled()) test(id);
+                if (!proxies_[id].fixture->GetBody()->IsEnabled() && accepts(proxies_[id], mask)) test(id);
         RayCallback tree([&](b2Fixture* f, b2Vec2 normal, float fraction) {
             const Proxy& p = proxies_[static_cast<uint32_t>(f->GetUserData().pointer)];
             if (!accepts(p, mask)) return -1.0f;
@@ -223,9 +232,9 @@ int Physics::castShape(const b2Shape& shape, const b2Transform& at, Vec2 directi
     end.lowerBound += travel;
     end.upperBound += travel;
     area.Combine(end);
-    grid_.queryBox(area, [&](uint32_t id) {
+    grid_.queryBox(area, queryFilter(mask), [&](uint32_t id) {
         const Proxy& p = proxies_[id];
-        if (!accepts(p, mask) || !b2TestOverlap(p.box, area)) return;
+        if (!b2TestOverlap(p.box, area)) return;
         RaycastHit h;
         if (!sweepShape(*p.fixture->GetShape(), p.fixture->GetBody()->GetTransform(), shape, at, dir, distance, h)) return;
         h.collider = slots_[p.slot].collider;
@@ -269,10 +278,10 @@ int Physics::overlapShape(const b2Shape& shape, const b2Transform& at, LayerMask
     b2AABB area;
     shape.ComputeAABB(&area, at, 0);
     if (!withinWorld(area)) return 0;
-    grid_.queryBox(area, [&](uint32_t id) {
+    grid_.queryBox(area, queryFilter(mask), [&](uint32_t id) {
         if (firstOnly && !out.empty()) return;
         const Proxy& p = proxies_[id];
-        if (!accepts(p, mask) || !b2TestOverlap(p.box, area)) return;
+        if (!b2TestOverlap(p.box, area)) return;
         if (!shapesOverlap(*p.fixture->GetShape(), p.fixture->GetBody()->GetTransform(), shape, at)) return;
         Collider* c = slots_[p.slot].collider;
         if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
@@ -285,9 +294,9 @@ int Physics::overlapPointAll(Vec2 point, LayerMask mask, std::vector<Collider*>&
     startResults(out);
     if (!withinWorld(point)) return 0;
     const b2Vec2 p = toB2(point);
-    grid_.queryBox({p, p}, [&](uint32_t id) {
+    grid_.queryBox({p, p}, queryFilter(mask), [&](uint32_t id) {
         const Proxy& q = proxies_[id];
-        if (!accepts(q, mask) || !contains(q.box, p) || !q.fixture->TestPoint(p)) return;
+        if (!contains(q.box, p) || !q.fixture->TestPoint(p)) return;
         Collider* c = slots_[q.slot].collider;
         if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     });

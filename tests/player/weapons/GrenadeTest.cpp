@@ -82,6 +82,42 @@ TEST_F(GrenadeTest, LandingLightsTheFuseAndItBlowsUpAfterTheDelayEvenWhileBounci
     EXPECT_NEAR(world.time().time - litAt, 0.7f, 2 * kFrame);
 }
 
+TEST_F(GrenadeTest, APooledGrenadeComesBackFromItsBlastAsANewOne) {
+    wall({0, -0.5f}, {20, 1});
+    DamageProbe& target = enemy({2, 0.5f}, {0.3f, 0.3f});
+    frames(1);
+    const rt::TemplateRef grenade{&grenadeTemplate()};
+    pool->PreloadObject(grenade, 1);  // one copy: every throw takes it
+
+    // Blown up in mid-air, turned, flying and spinning.
+    rt::Entity* first = Grenade::Spawn(world, grenade, {0, 2, 0});
+    ASSERT_NE(first, nullptr);
+    first->get<Grenade>()->Init(50, 3, false, false, -1);
+    first->setEulerAngles({0, 0, 45});
+    auto* body = first->get<rt::Rigidbody2D>();
+    body->setVelocity({2, 4});
+    body->setAngularVelocity(300);
+    frames(1);
+    first->get<Grenade>()->DoExplosion();
+    EXPECT_EQ(target.hits, 1);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(first->destroyed()) << "a pooled grenade goes back to its pool";
+    frames(1);
+
+    // Thrown again: the same copy, unturned, at rest and unlit; it lands, lights and blows up.
+    rt::Entity* again = Grenade::Spawn(world, grenade, {0, 2, 0});
+    ASSERT_EQ(again, first);
+    Grenade& g = *again->get<Grenade>();
+    g.Init(50, 3, false, false, -1);
+    EXPECT_FALSE(g.isBlowingUp);
+    EXPECT_EQ(again->eulerAngles().z, 0);
+    EXPECT_EQ(body->velocity(), (rt::Vec2{0, 0}));
+    EXPECT_EQ(body->angularVelocity(), 0);
+    for (int i = 0; i < 180 && again->activeSelf(); ++i) frames(1);
+    EXPECT_FALSE(again->activeSelf());
+    EXPECT_EQ(target.hits, 2);
+}
+
 TEST_F(GrenadeTest, ColliderStaysOffUntilTheGrenadeFallsBelowTheGivenHeight) {
     rt::Entity* e = rt::instantiateOrLog(world, grenadeTemplate(), nullptr, rt::Vec3{0, 5, 0});
     ASSERT_NE(e, nullptr);

@@ -86,6 +86,22 @@ TEST_F(PhysicsContact, TriggerEnterStayExitForEveryPairingWithABody) {
     }
 }
 
+TEST_F(PhysicsContact, ATurnedBoxMeetsATriggerOnlyWhereItsShapeReaches) {
+    // A 2x2 box turned 45 degrees: its bounding box reaches 1.41 from its centre, its corners
+    // only along the axes. A small body in the bounding box's corner is outside the shape.
+    BoxCollider2D& diamond = box("diamond", {0, 0}, {2, 2}, true);
+    diamond.entity().setEulerAngles({0, 0, 45});
+    Recorder& zone = diamond.entity().add<Recorder>();
+    Entity& probe = place("probe", {1.2f, 1.2f});
+    probe.add<BoxCollider2D>().size = {0.2f, 0.2f};
+    body(probe, RigidbodyType2D::Kinematic);
+    steps(2);
+    EXPECT_EQ(zone.enters, 0) << "inside the bounding box only";
+    probe.setPosition(Vec2{1.2f, 0});
+    steps(1);
+    EXPECT_EQ(zone.enters, 1);
+}
+
 TEST_F(PhysicsContact, BodyMovedBySolverOrVelocityCrossesATrigger) {
     Recorder& zone = box("zone", {0, 0}, {4, 1}, true).entity().add<Recorder>();
     Entity& falling = place("falling", {0, 3});
@@ -209,6 +225,11 @@ TEST_F(PhysicsContact, LayerMatrixFiltersContactsAndTriggers) {
     EXPECT_EQ(zone.enters, 0);
     EXPECT_TRUE(physics.layerMatrix().collides(player, player));
     EXPECT_FALSE(physics.layerMatrix().collides(ground, player));
+
+    // Moved to a layer that meets the ground, the seeker enters the zone it stands in.
+    seeker.setLayer(0);
+    steps(1);
+    EXPECT_EQ(zone.enters, 1);
 }
 
 }  // namespace

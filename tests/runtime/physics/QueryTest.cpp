@@ -96,6 +96,28 @@ TEST_F(PhysicsQuery, MasksTriggersAndStartingInside) {
     EXPECT_FALSE(physics.raycast({3, 0}, {1, 0}, 5, LayerMask::of(9)));
 }
 
+TEST_F(PhysicsQuery, AnEntityMovedToAnotherLayerIsFoundOnItsNewLayerOnly) {
+    const int before = 9, after = 4;
+    BoxCollider2D& crate = box("crate", {2, 0}, {1, 1}, false, before);
+    std::vector<Collider*> found;
+    std::vector<RaycastHit> hits;
+    // Every kind of query, on one layer's mask; each finds the crate or nothing.
+    const auto finds = [&](int layer) {
+        const LayerMask mask = LayerMask::of(layer);
+        return std::vector<bool>{physics.raycast({0, 0}, {1, 0}, 5, mask).collider == &crate,
+                                 physics.raycast({0, 0}, {1, 0}, 50, mask).collider == &crate,
+                                 physics.overlapPoint({2, 0}, mask) == &crate,
+                                 physics.overlapCircleAll({2, 0}, 0.2f, mask, found) == 1,
+                                 physics.boxcastAll({0, 0}, {0.5f, 0.5f}, 0, {1, 0}, 5, mask, hits) == 1};
+    };
+    const std::vector<bool> all(5, true), none(5, false);
+    EXPECT_EQ(finds(before), all);
+    EXPECT_EQ(finds(after), none);
+    crate.entity().setLayer(after);  // between steps, as the game does it: the next query sees it
+    EXPECT_EQ(finds(before), none);
+    EXPECT_EQ(finds(after), all);
+}
+
 TEST_F(PhysicsQuery, ShapeCastsStopWhereTheShapesTouch) {
     BoxCollider2D& floor = box("floor", {0, 0}, {20, 1});  // top at y = 0.5
     box("post", {4, 2}, {1, 3});                          // left face at x = 3.5
