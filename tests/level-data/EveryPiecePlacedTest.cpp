@@ -24,7 +24,6 @@ const std::map<std::string, std::string> kExceptions = {
     {"Enemies/Arrow", "the arc attack's arrow, spawned by the enemy that carries the attack; the shipped archer's is Enemies/ArcherArrow"},
     {"Level/ObstacleTrigger", "its targets are a list, which a map object cannot set: a template holds the trigger with its "
                               "targets (Enemies/FireSpiritAmbush)"},
-    {"Enemies/Bosses/BOSS_3Strong", "the lava drake as a strong enemy waits for a volcanic level to meet it in"},
 };
 
 bool designerPlaces(const std::string& name) {
