@@ -32,13 +32,16 @@ void BOSS_2::update() {
     entity().setLocalScale(scale);
 }
 
-void BOSS_2::begin() { startRoutine(attack(nextDelay())); }
+void BOSS_2::begin() { startRoutine(attack()); }
 
-rt::Routine BOSS_2::attack(float delay) {
-    if (anim()) anim()->setTrigger("Attack");
-    co_await rt::seconds(delay);
-    while (!GameManager::sessionPlaying()) co_await rt::nextFrame();
-    startRoutine(attack(nextDelay()));
+// For the rest of the giant's life: a throw, a random wait, and a hold while the session is not playing.
+rt::Routine BOSS_2::attack() {
+    for (;;) {
+        const float delay = nextDelay();
+        if (anim()) anim()->setTrigger("Attack");
+        co_await rt::seconds(delay);
+        while (!GameManager::sessionPlaying()) co_await rt::nextFrame();
+    }
 }
 
 float BOSS_2::nextDelay() { return random().range(MinAttackTime, MaxAttackTime); }

@@ -23,6 +23,6 @@ protected:
     void afterHit(bool dead) override;
 
 private:
-    rt::Routine attack(float delay);
+    rt::Routine attack();
     float nextDelay();
 };
