@@ -15,6 +15,7 @@ and written in Tiled's JSON, one tile row a line."""
 import os
 
 import mapfile
+from volcanic import SCORCHED
 
 W, H = 212, 20
 SURFACE = 5
@@ -220,6 +221,8 @@ def pickups(o):
 
 def main():
     draw()
+    for layer in (ground, plat):  # the meadow's tiles burnt to the volcanic land's rock
+        layer["tintcolor"] = SCORCHED
     objects = Objects(1)
     level_objects(objects)
     foes = Objects(objects.next_id)
