@@ -1,5 +1,6 @@
 #include "bosses/BOSS_1.h"
 
+#include "bosses/BossBody.h"
 #include <cmath>
 
 #include "bosses/Boss1AttackOrder.h"
@@ -18,8 +19,6 @@
 #include "runtime/core/World.h"
 #include "runtime/data/Instantiate.h"
 #include "runtime/data/Template.h"
-#include "runtime/physics/BoxCollider2D.h"
-#include "runtime/physics/CircleCollider2D.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/render/SpriteRenderer.h"
@@ -246,10 +245,7 @@ void BOSS_1::stopAttacks() {
 void BOSS_1::die() {
     stopAttacks();
     if (anim_) anim_->setBool("isDead", true);
-    for (const auto& b : entity().behaviours()) {
-        if (auto* box = b->as<rt::BoxCollider2D>()) box->setEnabled(false);
-        if (auto* circle = b->as<rt::CircleCollider2D>()) circle->setEnabled(false);
-    }
+    BossBody::disableColliders(entity());
     if (deadBehavior == DEAD_BEHAIVIOR::FinishLevel) {
         startRoutine(BossFinishingSequence::run(*this, anim_, finishingSequence()));
         return;

@@ -1,13 +1,11 @@
 #include "bosses/SimpleBoss.h"
 
+#include "bosses/BossBody.h"
 #include "bosses/HurtBlink.h"
 #include "enemies/Enemy.h"
-#include "enemies/HealthBarEnemyNew.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/World.h"
-#include "runtime/physics/BoxCollider2D.h"
-#include "runtime/physics/CircleCollider2D.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "session/GameManager.h"
@@ -45,10 +43,7 @@ void SimpleBoss::Play() {
 
 void SimpleBoss::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*instigator*/, rt::Vec3 /*hitPoint*/) {
     if (isDead) return;
-    currentHealth -= damage;
-    isDead = currentHealth <= 0;
-    if (auto* bar = healthBar ? healthBar->get<HealthBarEnemyNew>() : nullptr)
-        bar->UpdateValue(static_cast<float>(currentHealth) / static_cast<float>(health));
+    isDead = BossBody::takeHit(damage, currentHealth, health, healthBar);
     if (isDead) {
         die();
         return;
@@ -66,10 +61,7 @@ void SimpleBoss::die() {
     isBlinking = false;
     SoundManager::PlaySfx(deadSound);
     if (anim_) anim_->setTrigger("Dead");
-    for (const auto& b : entity().behaviours()) {
-        if (auto* box = b->as<rt::BoxCollider2D>()) box->setEnabled(false);
-        if (auto* circle = b->as<rt::CircleCollider2D>()) circle->setEnabled(false);
-    }
+    BossBody::disableColliders(entity());
     afterHit(true);
     if (isBoss) {
         if (GameManager* session = GameManager::Instance) {

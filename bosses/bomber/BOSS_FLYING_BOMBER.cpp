@@ -1,19 +1,17 @@
 #include "bosses/bomber/BOSS_FLYING_BOMBER.h"
 
+#include "bosses/BossBody.h"
 #include <algorithm>
 #include <cmath>
 
 #include "bosses/BossFinishingSequence.h"
 #include "enemies/Enemy.h"
 #include "enemies/Facing.h"
-#include "enemies/HealthBarEnemyNew.h"
 #include "player/Player.h"
 #include "runtime/anim/Animator.h"
 #include "runtime/core/Entity.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/World.h"
-#include "runtime/physics/BoxCollider2D.h"
-#include "runtime/physics/CircleCollider2D.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "session/GameManager.h"
 #include "session/SoundManager.h"
@@ -108,10 +106,7 @@ void BOSS_FLYING_BOMBER::Flip() {
 
 void BOSS_FLYING_BOMBER::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*instigator*/, rt::Vec3 /*hitPoint*/) {
     if (!isPlaying || isDead) return;
-    currentHealth -= damage;
-    isDead = currentHealth <= 0;
-    if (auto* bar = healthBar ? healthBar->get<HealthBarEnemyNew>() : nullptr)
-        bar->UpdateValue(static_cast<float>(currentHealth) / static_cast<float>(health));
+    isDead = BossBody::takeHit(damage, currentHealth, health, healthBar);
     if (isDead) {
         die();
         return;
@@ -124,10 +119,7 @@ void BOSS_FLYING_BOMBER::die() {
     stopAllRoutines();
     cancelInvoke();
     if (anim_) anim_->setBool("isDead", true);
-    for (const auto& b : entity().behaviours()) {
-        if (auto* box = b->as<rt::BoxCollider2D>()) box->setEnabled(false);
-        if (auto* circle = b->as<rt::CircleCollider2D>()) circle->setEnabled(false);
-    }
+    BossBody::disableColliders(entity());
     // It stays in the air until the sequence puts it away.
     startRoutine(BossFinishingSequence::run(
         *this, anim_, {dieExplosionFX, dieExplosionSize, dieExplosionSound, deadSound, _eqTime, _eqSpeed, _eqSize}));

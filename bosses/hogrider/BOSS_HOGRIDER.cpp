@@ -1,10 +1,10 @@
 #include "bosses/hogrider/BOSS_HOGRIDER.h"
 
+#include "bosses/BossBody.h"
 #include <cmath>
 
 #include "enemies/Enemy.h"
 #include "enemies/Facing.h"
-#include "enemies/HealthBarEnemyNew.h"
 #include "player/Controller2D.h"
 #include "player/Player.h"
 #include "player/SmoothDamp.h"
@@ -14,8 +14,6 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/World.h"
-#include "runtime/physics/BoxCollider2D.h"
-#include "runtime/physics/CircleCollider2D.h"
 #include "session/GameManager.h"
 #include "session/SoundManager.h"
 #include "world/SpawnSystemHelper.h"
@@ -143,10 +141,7 @@ void BOSS_HOGRIDER::LookAtPlayer() {
 
 void BOSS_HOGRIDER::TakeDamage(int damage, rt::Vec2 /*force*/, rt::Entity* /*instigator*/, rt::Vec3 /*hitPoint*/) {
     if (!isPlaying || isDead) return;
-    currentHealth -= damage;
-    isDead = currentHealth <= 0;
-    if (auto* bar = healthBar ? healthBar->get<HealthBarEnemyNew>() : nullptr)
-        bar->UpdateValue(static_cast<float>(currentHealth) / static_cast<float>(health));
+    isDead = BossBody::takeHit(damage, currentHealth, health, healthBar);
     if (isDead) {
         die();
         return;
@@ -160,10 +155,7 @@ void BOSS_HOGRIDER::die() {
     cancelInvoke();
     setStars(false);
     if (anim_) anim_->setBool("isDead", true);
-    for (const auto& b : entity().behaviours()) {
-        if (auto* box = b->as<rt::BoxCollider2D>()) box->setEnabled(false);
-        if (auto* circle = b->as<rt::CircleCollider2D>()) circle->setEnabled(false);
-    }
+    BossBody::disableColliders(entity());
     startRoutine(BossFinishingSequence::run(*this, anim_, finishingSequence()));
 }
 
