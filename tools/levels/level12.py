@@ -122,13 +122,8 @@ def main():
     objects = level_objects()
     foes = enemies(objects.next_id)
     items = pickups(foes.next_id)
-    m = {"compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
-         "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
-         "tilewidth": 32, "tileheight": 32, "nextlayerid": 7, "nextobjectid": items.next_id,
-         "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
-         "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
-         "layers": [deco, ground_layer, plank_layer, mapfile.layer_of(4, "Objects", objects),
-                    mapfile.layer_of(5, "Enemies", foes), mapfile.layer_of(6, "Pickups", items)]}
+    m = mapfile.level_map(W, H, [deco, ground_layer, plank_layer, mapfile.layer_of(4, "Objects", objects),
+                    mapfile.layer_of(5, "Enemies", foes), mapfile.layer_of(6, "Pickups", items)], items.next_id)
     mapfile.save(m, MAP)
 
 

@@ -232,13 +232,8 @@ def main():
     traps(hazards)
     items = Objects(hazards.next_id)
     pickups(items)
-    m = {"compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
-         "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
-         "tilewidth": 32, "tileheight": 32, "nextlayerid": 8, "nextobjectid": items.next_id,
-         "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
-         "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
-         "layers": [deco, ground, plat, objects.layer(4, "Objects"), foes.layer(5, "Enemies"),
-                    hazards.layer(6, "Traps"), items.layer(7, "Pickups")]}
+    m = mapfile.level_map(W, H, [deco, ground, plat, objects.layer(4, "Objects"), foes.layer(5, "Enemies"),
+                    hazards.layer(6, "Traps"), items.layer(7, "Pickups")], items.next_id)
     mapfile.save(m, OUT)
 
 

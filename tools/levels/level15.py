@@ -9,6 +9,7 @@ and written in Tiled's JSON, one tile row a line."""
 import os
 import sys
 
+import mapfile
 from mapfile import save
 from volcanic import SCORCHED
 
@@ -134,13 +135,7 @@ def group(lid, name, objs):
             "type": "objectgroup", "visible": True, "x": 0, "y": 0}
 
 
-m = {"compressionlevel": -1, "height": H, "infinite": False,
-     "layers": [deco, ground, plat, group(4, "Objects", objects), group(5, "Road", road),
-                group(6, "Arena", arena), group(7, "Pickups", pickups)],
-     "nextlayerid": 8, "nextobjectid": next(ids), "orientation": "orthogonal",
-     "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
-     "renderorder": "right-down", "tiledversion": "1.8.2",
-     "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
-     "tileheight": 32, "tilewidth": 32, "type": "map", "version": "1.8", "width": W}
+m = mapfile.level_map(W, H, [deco, ground, plat, group(4, "Objects", objects), group(5, "Road", road),
+                group(6, "Arena", arena), group(7, "Pickups", pickups)], next(ids))
 
 save(m, sys.argv[1] if len(sys.argv) > 1 else OUT)

@@ -9,6 +9,8 @@ import json
 import os
 import re
 
+import mapfile
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "templates", "LevelMap", "Final Level", "Level Map 3.tmj")
 W, H, TILE = 150, 20, 32
@@ -143,13 +145,7 @@ def build():
     pickups += [o.point("Heart 1", "Level/Heart", 66, 7.7), o.point("Heart 2", "Level/Heart", 99, 5.7)]
     pickups += [o.point(f"Coin {i + 9}", "Level/Coin", x, 5.7) for i, x in enumerate([131, 132, 133])]
 
-    return {"compressionlevel": -1, "height": H, "infinite": False,
-            "layers": [ground, deco, planks, object_layer(4, "Objects", objects), object_layer(5, "Pickups", pickups)],
-            "nextlayerid": 6, "nextobjectid": o.next_id, "orientation": "orthogonal",
-            "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
-            "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-            "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}], "tilewidth": TILE,
-            "type": "map", "version": "1.8", "width": W}
+    return mapfile.level_map(W, H, [ground, deco, planks, object_layer(4, "Objects", objects), object_layer(5, "Pickups", pickups)], o.next_id)
 
 
 def dump(m):

@@ -10,6 +10,8 @@ import os
 import re
 import sys
 
+import mapfile
+
 W, H = 194, 20
 SURFACE = 14            # tile row of the ground's top (world y 6)
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -175,14 +177,8 @@ def group(lid, name, objs):
             "type": "objectgroup", "visible": True, "x": 0, "y": 0}
 
 
-m = {"compressionlevel": -1, "height": H, "infinite": False,
-     "layers": [deco, ground, plat, group(4, "Objects", objects), group(5, "Collapse", collapse),
-                group(6, "Pickups", pickups)],
-     "nextlayerid": 7, "nextobjectid": next(ids), "orientation": "orthogonal",
-     "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
-     "renderorder": "right-down", "tiledversion": "1.8.2",
-     "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
-     "tileheight": 32, "tilewidth": 32, "type": "map", "version": "1.8", "width": W}
+m = mapfile.level_map(W, H, [deco, ground, plat, group(4, "Objects", objects), group(5, "Collapse", collapse),
+                group(6, "Pickups", pickups)], next(ids))
 
 
 def dump(m):

@@ -75,3 +75,13 @@ def layer_of(lid, name, objects):
     """An object layer holding `objects` (an Objects)."""
     return {"draworder": "topdown", "id": lid, "name": name, "objects": objects.objects, "opacity": 1,
             "type": "objectgroup", "visible": True, "x": 0, "y": 0}
+
+
+def level_map(width, height, layers, next_object_id):
+    """A level's map around its layers: the shared tileset, 32-pixel tiles, lives limited."""
+    return {"compressionlevel": -1, "height": height, "width": width, "infinite": False,
+            "orientation": "orthogonal", "renderorder": "right-down", "tiledversion": "1.8.2",
+            "version": "1.8", "type": "map", "tilewidth": 32, "tileheight": 32,
+            "nextlayerid": 1 + max(layer["id"] for layer in layers), "nextobjectid": next_object_id,
+            "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
+            "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}], "layers": layers}

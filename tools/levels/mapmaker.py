@@ -1,6 +1,7 @@
 """What the level scripts build a map with: the three tile layers drawn by tile rows (row 0 at the
 top), objects placed in world units (y up from the map's bottom) with ids in placing order, and the
 map put together as Tiled JSON around them."""
+import mapfile
 
 PX = 32                  # pixels of a tile
 TOP, FILL = 2, 10        # the ground's grass top and its earth
@@ -56,11 +57,5 @@ class MapMaker:
 
     def map(self, objects, pickups):
         """The whole map: the tile layers, then the objects and the pickups in layers of their own."""
-        return {"compressionlevel": -1, "width": self.width, "height": self.height, "infinite": False,
-                "orientation": "orthogonal", "renderorder": "right-down", "tiledversion": "1.8.2",
-                "tileheight": PX, "tilewidth": PX, "type": "map", "version": "1.8", "nextlayerid": 6,
-                "nextobjectid": self._last_id + 1,
-                "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
-                "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
-                "layers": [self.deco, self.ground, self.plat, object_layer(4, "Objects", objects),
-                           object_layer(5, "Pickups", pickups)]}
+        return mapfile.level_map(self.width, self.height, [self.deco, self.ground, self.plat, object_layer(4, "Objects", objects),
+                           object_layer(5, "Pickups", pickups)], self._last_id + 1)

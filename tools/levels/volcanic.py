@@ -117,13 +117,7 @@ class LevelMap:
             self.put(self.deco, x, y + 1, gid)
 
     def save(self, path):
-        m = {"compressionlevel": -1, "height": self.height, "width": self.width, "infinite": False,
-             "orientation": "orthogonal", "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8",
-             "type": "map", "tilewidth": 32, "tileheight": 32, "nextlayerid": 4 + len(self.layers),
-             "nextobjectid": self._next_id,
-             "properties": [{"name": "LevelMapType.playerNoLimitLife", "type": "bool", "value": False}],
-             "tilesets": [{"firstgid": 1, "source": "../../../tiles/tileset.tsj"}],
-             "layers": [self.deco, self.ground, self.platforms] + [l.json() for l in self.layers]}
+        m = mapfile.level_map(self.width, self.height, [self.deco, self.ground, self.platforms] + [l.json() for l in self.layers], self._next_id)
         mapfile.save(m, path)
 
 
