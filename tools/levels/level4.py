@@ -8,8 +8,9 @@ the flag. Writes the map in the repo's layout:
 
     python3 tools/levels/level4.py "assets/templates/LevelMap/Final Level/Level Map 4.tmj"
 """
-import json
 import sys
+
+import mapfile
 
 W, H = 218, 20
 GROUND_ROW = 15  # the ground's top row; its surface is at world y = H - GROUND_ROW = 5
@@ -177,30 +178,5 @@ m["layers"] = [deco, ground, plat, group(4, "Objects", objects), group(5, "Mecha
                group(6, "Pickups", pickups)]
 
 
-def dump(m):
-    """JSON as the maps are kept: one tile row per line."""
-    text = json.dumps(m, indent=1, ensure_ascii=False)
-    lines, out, widths = text.split("\n"), [], iter(l["width"] for l in m["layers"] if l["type"] == "tilelayer")
-    i = 0
-    while i < len(lines):
-        line = lines[i]
-        if line.strip() != '"data": [':
-            out.append(line)
-            i += 1
-            continue
-        indent = line[:len(line) - len(line.lstrip())]
-        j, nums = i + 1, []
-        while lines[j].strip() not in ("]", "],"):
-            nums.append(lines[j].strip().rstrip(","))
-            j += 1
-        w = next(widths)
-        rows = [",".join(nums[k:k + w]) for k in range(0, len(nums), w)]
-        out.append(line)
-        out += [indent + " " + r + ("," if k < len(rows) - 1 else "") for k, r in enumerate(rows)]
-        out.append(lines[j])
-        i = j + 1
-    return "\n".join(out) + "\n"
-
-
 with open(sys.argv[1], "w") as f:
-    f.write(dump(m))
+    f.write(mapfile.dump(m))

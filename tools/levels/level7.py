@@ -6,11 +6,11 @@ the finish shelf. A coin ledge above the first pool is the secret.
 
     python3 tools/levels/level7.py "assets/templates/LevelMap/Final Level/Level Map 7.tmj"
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import mapfile  # noqa: E402
 from mapmaker import TOP, MapMaker  # noqa: E402
 
 W, H = 122, 20
@@ -93,17 +93,4 @@ pickups += [obj(f"Shelf Coin {i + 1}", "Level/Coin", x, 9.7) for i, x in enumera
 m = maker.map(objects, pickups)
 
 
-def dump(m):
-    """The map as JSON with each tile layer's data one row of the map per line, as maps are kept."""
-    tiles = [l for l in m["layers"] if l["type"] == "tilelayer"]
-    marked = json.loads(json.dumps(m))
-    for index, lay in enumerate(l for l in marked["layers"] if l["type"] == "tilelayer"):
-        lay["data"] = f"@rows{index}@"
-    text = json.dumps(marked, indent=1, ensure_ascii=False)
-    for index, lay in enumerate(tiles):
-        rows = ",\n".join(",".join(str(v) for v in lay["data"][r * W:(r + 1) * W]) for r in range(H))
-        text = text.replace(f'"@rows{index}@"', "[\n" + rows + "]")
-    return text + "\n"
-
-
-open(sys.argv[1], "w").write(dump(m))
+open(sys.argv[1], "w").write(mapfile.dump(m))

@@ -5,9 +5,7 @@
 
 The map is laid out here in world units (x right, y up from the map's bottom; the surface is y 6)
 and written in Tiled's JSON, one tile row a line."""
-import json
 import os
-import re
 import sys
 
 import mapfile
@@ -181,16 +179,5 @@ m = mapfile.level_map(W, H, [deco, ground, plat, group(4, "Objects", objects), g
                 group(6, "Pickups", pickups)], next(ids))
 
 
-def dump(m):
-    """Tiled's JSON with each layer's tile data one row a line, as the maps are kept."""
-    text = json.dumps(m, indent=1, ensure_ascii=False)
-
-    def rows(match):
-        indent, numbers = match.group(1), [int(n) for n in re.findall(r"\d+", match.group(2))]
-        lines = [",".join(map(str, numbers[i:i + W])) for i in range(0, len(numbers), W)]
-        return f'{indent}"data": [\n' + ",\n".join(indent + " " + line for line in lines) + f"\n{indent}]"
-    return re.sub(r'( *)"data": \[([^\]]*)\]', rows, text) + "\n"
-
-
 with open(sys.argv[1] if len(sys.argv) > 1 else OUT, "w", encoding="utf-8") as f:
-    f.write(dump(m))
+    f.write(mapfile.dump(m))
