@@ -3,9 +3,11 @@
 // frame; the run's whole length is measured, intro and finish included. Every frame after the
 // level's first should allocate nothing: the label names the frames that did, with their counts
 // (a frame that wrote to the store is marked "store": the store is saved between frames, as the
-// program does within seconds of a write, untimed).
+// program does within seconds of a write, untimed). The counters also give the level's load time and
+// the wall time of its busiest frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,10 @@
 #include "runtime/store/PrefsStore.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 struct AllocatingFrame {
     int64_t frame;
@@ -39,7 +45,9 @@ void reportAllocations(benchmark::State& state, const std::vector<AllocatingFram
 }
 
 void playLevel(benchmark::State& state, const char* scene, const char* script) {
+    const Clock::time_point loading = Clock::now();
     ScriptedLevel level(scene, script);
+    const double loadMicroseconds = microseconds(Clock::now() - loading);
     if (!level.error().empty()) {
         state.SkipWithError(level.error().c_str());
         return;
@@ -47,6 +55,8 @@ void playLevel(benchmark::State& state, const char* scene, const char* script) {
     std::vector<AllocatingFrame> allocating;
     allocating.reserve(static_cast<size_t>(state.max_iterations));
     rt::PrefsStore& store = rt::PrefsStore::instance();
+    double busiestMicroseconds = 0;  // after the level's first frame, which belongs to its loading
+    int64_t busiestFrame = 0;
     for (auto _ : state) {
         if (store.hasUnsavedChanges()) {
             state.PauseTiming();
@@ -55,11 +65,21 @@ void playLevel(benchmark::State& state, const char* scene, const char* script) {
         }
         // The game's thread only: the store's writer commits on a thread of its own, off the frame.
         const long before = allocationCountOnThisThread();
+        const Clock::time_point start = Clock::now();
         level.step();
+        const double took = microseconds(Clock::now() - start);
+        const int64_t frame = level.world().time().frameCount;
+        if (frame > 1 && took > busiestMicroseconds) {
+            busiestMicroseconds = took;
+            busiestFrame = frame;
+        }
         const long made = allocationCountOnThisThread() - before;
-        if (made > 0) allocating.push_back({level.world().time().frameCount, made, store.hasUnsavedChanges()});
+        if (made > 0) allocating.push_back({frame, made, store.hasUnsavedChanges()});
     }
     reportAllocations(state, allocating);
+    state.counters["load ms"] = loadMicroseconds / 1000;
+    state.counters["busiest frame us"] = busiestMicroseconds;
+    state.counters["busiest frame"] = static_cast<double>(busiestFrame);
 }
 
 // Each run reaches its level's flag within its frames.
@@ -105,9 +125,17 @@ BENCHMARK(BM_PlayLevel9)->Iterations(4500)->Unit(benchmark::kMicrosecond);
 void BM_PlayLevel10(benchmark::State& state) { playLevel(state, "Level 10", "tests/level-data/level10-finish.input"); }
 BENCHMARK(BM_PlayLevel10)->Iterations(4290)->Unit(benchmark::kMicrosecond);
 
+// Into the volcanic land: lava pits, fire, crumbling ground, shooters, a thrower and a bomber.
+void BM_PlayLevel11(benchmark::State& state) { playLevel(state, "Level 11", "tests/level-data/level11-finish.input"); }
+BENCHMARK(BM_PlayLevel11)->Iterations(4500)->Unit(benchmark::kMicrosecond);
+
 // The giants: the stone-throwing giant on its ledge, flame jets, and the lava drake's arena to its fall.
 void BM_PlayLevel12(benchmark::State& state) { playLevel(state, "Level 12", "tests/level-data/level12-finish.input"); }
 BENCHMARK(BM_PlayLevel12)->Iterations(7400)->Unit(benchmark::kMicrosecond);
+
+// Mechanisms under pressure: plates, carts, a pulley, the forge arena and its key, the pendulum.
+void BM_PlayLevel13(benchmark::State& state) { playLevel(state, "Level 13", "tests/level-data/level13-finish.input"); }
+BENCHMARK(BM_PlayLevel13)->Iterations(5900)->Unit(benchmark::kMicrosecond);
 
 // The road before the last boss: everything so far mixed, the drake over the field, the giant's arena.
 void BM_PlayLevel14(benchmark::State& state) { playLevel(state, "Level 14", "tests/level-data/level14-finish.input"); }
